@@ -1,0 +1,37 @@
+find_package(GTest REQUIRED)
+
+# Every test starts with the store and notice hosts pointing at a closed loopback
+# port, so no test can reach an outside host; a test that needs a store starts its
+# own on loopback and sets these variables itself.
+set(VELLUMO_TEST_ENVIRONMENT
+    "VELLUMO_STORE_HOST=http://127.0.0.1:1"
+    "VELLUMO_NOTICE_HOST=http://127.0.0.1:1"
+    "QT_QPA_PLATFORM=offscreen")
+
+# vellumo_add_gtest(<target> SOURCES ... LIBRARIES ...)
+function(vellumo_add_gtest target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} GTest::gtest GTest::gtest_main)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT}" TIMEOUT 600)
+endfunction()
+
+# vellumo_add_fuzzer(<target> SOURCES ... LIBRARIES ... [CORPUS dir])
+# Fuzz targets run for a bounded time as part of the test suite.
+set(VELLUMO_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs in the test suite")
+function(vellumo_add_fuzzer target)
+    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
+    add_executable(${target} ${ARG_SOURCES})
+    target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_options(${target} PRIVATE -fsanitize=fuzzer)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES})
+    # New inputs go into a corpus folder of the build; the checked-in seeds are only read.
+    set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
+    file(MAKE_DIRECTORY ${work_corpus})
+    add_test(NAME ${target}
+             COMMAND ${target} -max_total_time=${VELLUMO_FUZZ_SECONDS} -rss_limit_mb=2048
+                     ${work_corpus} ${ARG_CORPUS})
+    set_tests_properties(${target} PROPERTIES ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT}"
+                         TIMEOUT 600)
+endfunction()
