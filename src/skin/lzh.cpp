@@ -52,7 +52,9 @@ constexpr PositionCodes kPositionCodes = MakePositionCodes();
 static_assert(kPositionCodes.code[63] == 0xFF && kPositionCodes.code[12] == 0x90);
 
 // The adaptive Huffman tree of LZHUF with its published start, update and rebuild steps.
-// Leaves are the nodes whose child link is >= kTreeSize (child - kTreeSize is the symbol).
+// Nodes 0 .. kTreeSize - 1 are kept in order of their counts; a node whose child link is
+// kTreeSize or more is a leaf (child - kTreeSize is its symbol), otherwise its children are
+// the nodes child and child + 1. The parent of a leaf sits at its child link's index.
 class AdaptiveTree {
 public:
     AdaptiveTree() {
@@ -66,14 +68,17 @@ public:
             son_[j] = i;
             parent_[i] = parent_[i + 1] = j;
         }
-        freq_[kTreeSize] = 0xFFFF; // sentinel that stops the search in Update
+        freq_[kTreeSize] = 0xFFFF; // sentinel: no count ever reaches it
         parent_[kRoot] = 0;
     }
 
     int Son(int node) const { return son_[node]; }
     int Parent(int node) const { return parent_[node]; }
+    int LeafOf(int symbol) const { return parent_[symbol + kTreeSize]; }
 
-    // Counts one more occurrence of `symbol` and restores the sibling order.
+    // Counts one more occurrence of `symbol` and keeps the counts in order: a node whose
+    // count grows from v to v + 1 first changes places with the last node of count v, as
+    // published.
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
@@ -87,7 +92,6 @@ public:
                 --l;
                 freq_[c] = freq_[l];
                 freq_[l] = k;
-
                 const int i = son_[c];
                 parent_[i] = l;
                 if (i < kTreeSize)
@@ -105,6 +109,7 @@ public:
     }
 
 private:
+    // Halves every leaf count and builds the tree again from the leaves, as published.
     void Rebuild() {
         int j = 0;
         for (int i = 0; i < kTreeSize; ++i)
@@ -134,9 +139,9 @@ private:
         }
     }
 
-    std::array<unsigned, kTreeSize + 1> freq_{};
-    std::array<int, kTreeSize + kSymbolCount> parent_{};
-    std::array<int, kTreeSize> son_{};
+    std::array<uint16_t, kTreeSize + 1> freq_{};
+    std::array<uint16_t, kTreeSize + kSymbolCount> parent_{};
+    std::array<uint16_t, kTreeSize> son_{};
 };
 
 // Bits most significant first from a 64-bit buffer; past the end of the input it is fed
@@ -164,8 +169,18 @@ public:
     }
 
 private:
+    // Tops the buffer up to at least 56 bits: eight bytes in one load while the input has
+    // them, else a byte at a time with zeros past its end.
     void Refill() {
-        // Tops the buffer up to at least 56 bits, a byte at a time.
+        if (next_ + 8 <= input_.size()) {
+            uint64_t word;
+            std::memcpy(&word, input_.data() + next_, 8);
+            buffer_ |= __builtin_bswap64(word) >> count_;
+            const int bytes = (63 - count_) >> 3;
+            next_ += static_cast<size_t>(bytes);
+            count_ += 8 * bytes;
+            return;
+        }
         while (count_ <= 56) {
             const uint64_t byte = next_ < input_.size() ? input_[next_++] : 0;
             buffer_ |= byte << (56 - count_);
@@ -313,7 +328,7 @@ void EncodeSymbol(AdaptiveTree& tree, BitWriter& writer, int symbol) {
     // node adds the bit that picks it among its parent's two children (son and son + 1).
     uint64_t code = 0;
     int length = 0;
-    for (int node = tree.Parent(symbol + kTreeSize); node != kRoot;) {
+    for (int node = tree.LeafOf(symbol); node != kRoot;) {
         const int parent = tree.Parent(node);
         code |= static_cast<uint64_t>(node - tree.Son(parent)) << length++;
         node = parent;
