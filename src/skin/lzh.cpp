@@ -17,6 +17,7 @@ constexpr int kTreeSize = 2 * kSymbolCount - 1;                // T = 627
 constexpr int kRoot = kTreeSize - 1;                           // R = 626
 constexpr unsigned kMaxFrequency = 0x8000;
 constexpr int kFirstWrite = kRingSize - kLongestMatch; // r starts at 4036
+constexpr int kPathLimit = 64; // deeper trees (never seen: counts stay below 0x8000) use parents
 
 // The upper 6 bits of a match position are coded with a fixed prefix code: one code of 3
 // bits, three of 4, eight of 5, twelve of 6, twenty-four of 7 and sixteen of 8, assigned in
@@ -82,7 +83,11 @@ public:
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
-        int c = parent_[symbol + kTreeSize];
+        Climb(parent_[symbol + kTreeSize]);
+    }
+
+    // Counts one more for node c and each of its ancestors, keeping the counts in order.
+    void Climb(int c) {
         do {
             const unsigned k = ++freq_[c];
             int l = c + 1;
@@ -106,6 +111,26 @@ public:
             }
             c = parent_[c];
         } while (c != 0);
+    }
+
+    // Update for a symbol just decoded along `path` (the nodes chosen from the root's
+    // children down to the symbol's leaf node): while no nodes change places the parents
+    // are known from the path, which saves waiting on the parent links.
+    void UpdateAlong(int symbol, const int* path, int depth) {
+        if (freq_[kRoot] == kMaxFrequency) {
+            Update(symbol);
+            return;
+        }
+        for (int level = depth - 1; level >= 0; --level) {
+            const int c = path[level];
+            const unsigned k = ++freq_[c];
+            if (k > freq_[c + 1]) {
+                --freq_[c];
+                Climb(c);
+                return;
+            }
+        }
+        ++freq_[kRoot];
     }
 
 private:
@@ -245,11 +270,20 @@ Bytes TLZH::Decode(std::span<const uint8_t> stream, uint32_t size) {
     AdaptiveTree tree;
     BitReader bits(stream);
     while (out < end) {
+        std::array<int, kPathLimit> path;
+        int depth = 0;
         int node = tree.Son(kRoot);
-        while (node < kTreeSize)
-            node = tree.Son(node + static_cast<int>(bits.Bit()));
+        while (node < kTreeSize) {
+            const int chosen = node + static_cast<int>(bits.Bit());
+            path[depth & (kPathLimit - 1)] = chosen;
+            ++depth;
+            node = tree.Son(chosen);
+        }
         const int symbol = node - kTreeSize;
-        tree.Update(symbol);
+        if (depth <= kPathLimit)
+            tree.UpdateAlong(symbol, path.data(), depth);
+        else
+            tree.Update(symbol);
         if (symbol < 256) {
             *out++ = static_cast<uint8_t>(symbol);
             continue;
