@@ -38,7 +38,7 @@ Dialogs::Answer QtDialogs::Ask(QWidget* owner, std::string_view question) {
 }
 
 void QtDialogs::ShowError(QWidget* owner, std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationDisplayName(),
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationName(),
                     FromCp936(message), QMessageBox::Ok, owner);
     box.exec();
 }
