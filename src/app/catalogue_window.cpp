@@ -13,8 +13,8 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
-#include <QFile>
 #include <QCoreApplication>
+#include <QFile>
 #include <QHBoxLayout>
 #include <QKeyEvent>
 #include <QLabel>
@@ -42,11 +42,17 @@ static_assert(std::size(kCategoryButtonNames) == kCategoryCount);
 constexpr int kPageWidth = 137;
 constexpr int kMaxPage = 50;
 
-QString FromCp936(std::string_view text) { return QString::fromStdString(Cp936ToUtf8(text)); }
+QString FromCp936(std::string_view text) {
+    return QString::fromStdString(Cp936ToUtf8(text));
+}
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-std::string Question(const char* utf8) { return Utf8ToCp936(utf8); }
+std::string Question(const char* utf8) {
+    return Utf8ToCp936(utf8);
+}
 
 void Unpad(QLayout& layout) {
     layout.setContentsMargins(0, 0, 0, 0);
@@ -325,7 +331,9 @@ void TForm1::ShowListWindow() {
     ShowAndActivate(*Form3);
 }
 
-void TForm1::RadioButtonClick(QRadioButton& sender) { values_.SortType = Tag(sender); }
+void TForm1::RadioButtonClick(QRadioButton& sender) {
+    values_.SortType = Tag(sender);
+}
 
 void TForm1::RadioButton5Click() {
     if (const auto file = dialogs_.ChooseFileToOpen(this, OpenDialog1)) {

@@ -23,9 +23,13 @@ namespace vellumo {
 
 namespace {
 
-QString Text(const char* utf8) { return QString::fromUtf8(utf8); }
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
 
-std::string TypedText(const QLineEdit& edit) { return Utf8ToCp936(edit.text().toStdString()); }
+std::string TypedText(const QLineEdit& edit) {
+    return Utf8ToCp936(edit.text().toStdString());
+}
 
 void Unpad(QLayout& layout) {
     layout.setContentsMargins(0, 0, 0, 0);
@@ -123,8 +127,9 @@ QWidget* TForm3::buildCommandBar() {
         {PanelOpen, &TForm3::PanelOpenClick},
         {PanelSave, &TForm3::PanelSaveClick}};
     for (const auto& [button, handler] : commands) {
-        connect(button, &Panel::clicked, this,
-                [this, handler] { ReportErrors(dialogs_, this, [this, handler] { (this->*handler)(); }); });
+        connect(button, &Panel::clicked, this, [this, handler] {
+            ReportErrors(dialogs_, this, [this, handler] { (this->*handler)(); });
+        });
         row->addWidget(button);
     }
     row->addStretch();
@@ -217,9 +222,13 @@ void TForm3::PanelSearchInClick() {
     ShowAndActivate(*this);
 }
 
-void TForm3::PanelSearchOutClick() { OpenInBrowser(settings_.SiteSearchAddress(TypedText(*Edit1))); }
+void TForm3::PanelSearchOutClick() {
+    OpenInBrowser(settings_.SiteSearchAddress(TypedText(*Edit1)));
+}
 
-void TForm3::Edit1DblClick() { Edit1->selectAll(); }
+void TForm3::Edit1DblClick() {
+    Edit1->selectAll();
+}
 
 void TForm3::PanelOpenClick() {
     if (ListBox1->count() == 0)
@@ -248,7 +257,9 @@ void TForm3::Panel2Click() {
     Panel2->setBevelInner(Panel::Bevel::Raised);
 }
 
-ListBox& TForm3::visibleList() const { return PanelSearchIn->tag() == 1 ? *ListBox2 : *ListBox1; }
+ListBox& TForm3::visibleList() const {
+    return PanelSearchIn->tag() == 1 ? *ListBox2 : *ListBox1;
+}
 
 void TForm3::openLink(const QUrl& url) {
     ReportErrors(dialogs_, this, [&] { OpenInBrowser(url.toEncoded().toStdString()); });

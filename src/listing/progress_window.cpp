@@ -3,8 +3,8 @@
 #include "platform/window_placement.h"
 
 #include <QCloseEvent>
-#include <QKeyEvent>
 #include <QEventLoop>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QVBoxLayout>

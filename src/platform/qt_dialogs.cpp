@@ -38,8 +38,8 @@ Dialogs::Answer QtDialogs::Ask(QWidget* owner, std::string_view question) {
 }
 
 void QtDialogs::ShowError(QWidget* owner, std::string_view message) {
-    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationName(),
-                    FromCp936(message), QMessageBox::Ok, owner);
+    QMessageBox box(QMessageBox::Critical, QGuiApplication::applicationName(), FromCp936(message),
+                    QMessageBox::Ok, owner);
     box.exec();
 }
 
