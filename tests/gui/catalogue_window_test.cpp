@@ -11,6 +11,8 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <QDir>
+
 #include <fstream>
 
 namespace vellumo::testing {
@@ -292,6 +294,31 @@ private slots:
         QCOMPARE(Tag(*program.form3), 56109);
         QVERIFY(program.dialogs.errors.isEmpty());
         QVERIFY(program.dialogs.unexpected.isEmpty());
+    }
+
+    // With no store to reach, the browse page of an earlier run is scanned again.
+    void loadingAListFileShowsItInTheListingWindow() {
+        ProgramUnderTest program;
+        QVERIFY(QDir(program.home.path()).mkpath("tmp"));
+        std::ofstream(program.path("tmp/web.htm").toStdString()) << "<html>no bestsellers</html>";
+        const QString file = program.path("three.list");
+        std::ofstream(file.toStdString(), std::ios::binary) << "a\nb\r\nc";
+        program.dialogs.files = {file};
+        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton5"));
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(!program.form1->isVisible());
+        QVERIFY(program.form3->isVisible());
+        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").lines(),
+                 (std::vector<std::string>{"a", "b", "c"}));
+        QVERIFY(program.find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
+        QCOMPARE(Tag(*program.form3), 0);
+        QCOMPARE(program.dialogs.lastFileDialog.filter,
+                 QString::fromUtf8("（列表文件*.list） (*.list)"));
+        QVERIFY(program.form3->findChild<QWidget*>("WebBrowser1") != nullptr);
+        // The fallback notice stands where the notice host cannot be reached.
+        std::ifstream page(program.path("tmp/tmp.htm").toStdString(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(page)), {});
+        QVERIFY(text.starts_with("<htm><base target=_Blank><body><br><a href="));
     }
 
     void loadingAListFileFailsLoudlyWhenTheRecommendationsCannotBeShown() {

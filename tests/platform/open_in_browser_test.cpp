@@ -1,34 +1,18 @@
 #include "platform/open_in_browser.h"
 
+#include "browser_recorder.h"
 #include "platform/code_page.h"
 #include "qt_test_main.h"
 
-#include <QDesktopServices>
 #include <QTest>
-#include <QUrl>
 
 namespace vellumo {
-
-// Stands in for the desktop's browser: records what it was asked to open.
-class BrowserRecorder : public QObject {
-    Q_OBJECT
-
-public:
-    QList<QUrl> opened;
-
-public slots:
-    void open(const QUrl& url) { opened.append(url); }
-};
 
 class OpenInBrowserTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void init() {
-        QDesktopServices::setUrlHandler("http", &recorder_, "open");
-        recorder_.opened.clear();
-    }
-    void cleanup() { QDesktopServices::unsetUrlHandler("http"); }
+    void init() { recorder_.opened.clear(); }
 
     void sendsTheTypedBytesOfTheSearchText() {
         const std::string address =
@@ -51,7 +35,7 @@ private slots:
     }
 
 private:
-    BrowserRecorder recorder_;
+    testing::BrowserRecorder recorder_;
 };
 
 VELLUMO_QTEST(OpenInBrowserTest);
