@@ -1,11 +1,8 @@
 #include "listing/list_file.h"
 
-#include "listing/file_replace.h"
+#include "listing/file_io.h"
 #include "platform/code_page.h"
 #include "text/marker.h"
-
-#include <fstream>
-#include <sstream>
 
 namespace vellumo {
 
@@ -37,11 +34,11 @@ std::string JoinListText(const std::vector<std::string>& lines) {
 }
 
 std::vector<std::string> ReadListFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()) || in.bad())
-        throw ListFileError("cannot read the list file " + path.string());
-    return SplitListText(text.str());
+    try {
+        return SplitListText(ReadWholeFile(path));
+    } catch (const std::runtime_error& error) {
+        throw ListFileError(error.what());
+    }
 }
 
 void WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {

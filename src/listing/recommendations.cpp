@@ -1,12 +1,10 @@
 #include "listing/recommendations.h"
 
-#include "listing/file_replace.h"
+#include "listing/file_io.h"
 #include "platform/code_page.h"
 #include "text/marker.h"
 
 #include <algorithm>
-#include <fstream>
-#include <sstream>
 #include <stdexcept>
 
 namespace vellumo {
@@ -24,14 +22,6 @@ bool IsSafeProductId(std::string_view id) {
         return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') || (c >= '0' && c <= '9') ||
                c == '-' || c == '_';
     });
-}
-
-std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
-    std::ostringstream text;
-    if (!in || !(text << in.rdbuf()) || in.bad())
-        throw std::runtime_error("cannot read " + path.string());
-    return text.str();
 }
 
 void CreateFolder(const std::filesystem::path& folder) {

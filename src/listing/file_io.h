@@ -1,6 +1,7 @@
 #pragma once
 
 #include <filesystem>
+#include <string>
 #include <string_view>
 
 namespace vellumo {
@@ -10,5 +11,9 @@ namespace vellumo {
 // the old file or the whole new one. Throws std::runtime_error (naming the file and the
 // reason) on failure; the temporary file is then removed and `path` is untouched.
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
+
+// The whole contents of a file, as bytes. Throws std::runtime_error naming the file when it
+// cannot be read.
+std::string ReadWholeFile(const std::filesystem::path& path);
 
 } // namespace vellumo

@@ -1,8 +1,10 @@
-#include "listing/file_replace.h"
+#include "listing/file_io.h"
 
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
+#include <fstream>
+#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -51,6 +53,16 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view con
         unlink(temporary.c_str());
         Fail(path, error);
     }
+}
+
+std::string ReadWholeFile(const std::filesystem::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::string contents;
+    if (in)
+        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+    if (!in.good() && !in.eof())
+        throw std::runtime_error("cannot read " + path.string());
+    return contents;
 }
 
 } // namespace vellumo
