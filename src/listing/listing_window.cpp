@@ -177,11 +177,7 @@ void TForm3::ShowRecommendations() {
 }
 
 void TForm3::LoadListFile(const std::filesystem::path& path) {
-    // An empty list is saved as an empty file, which ReadListFile refuses to read; it is
-    // read here as the empty list it stands for.
-    std::error_code error;
-    const bool empty = std::filesystem::file_size(path, error) == 0 && !error;
-    ListBox1->setLines(empty ? std::vector<std::string>{} : ReadListFile(path));
+    ListBox1->setLines(ReadListFile(path));
     LabelStatus->hide();
 }
 
