@@ -93,7 +93,8 @@ private slots:
         const std::string id = ProductIdOfLine(chosen);
         program.find<QLineEdit>(form3, "Edit1").setText(QString::fromStdString(id));
         ProgramUnderTest::click(program.find<Panel>(form3, "PanelSearchIn"));
-        QCOMPARE(program.find<ListBox>(form3, "ListBox2").lines(), std::vector<std::string>{chosen});
+        QCOMPARE(program.find<ListBox>(form3, "ListBox2").lines(),
+                 std::vector<std::string>{chosen});
         program.dialogs.files = {program.path("chosen.list")};
         ProgramUnderTest::click(program.find<Panel>(form3, "PanelSave"));
         QCOMPARE(ReadBytes(program.path("chosen.list")), chosen + "\r\n");
