@@ -2,7 +2,9 @@
 
 #include "app/catalogue.h"
 #include "app/program_values.h"
+#include "app/store_domain.h"
 #include "listing/listing_window.h"
+#include "listing/store_settings.h"
 #include "platform/code_page.h"
 #include "platform/integer_text.h"
 #include "platform/list_box.h"
@@ -88,6 +90,8 @@ QLineEdit* MakePageEdit(const QString& name, const char* text) {
 TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), values_(values), dialogs_(dialogs) {
     setObjectName("Form1");
+    const std::string domain = StoreDomain(StoreSettings::FromEnvironment().storeHost);
+    setWindowTitle(QString::fromStdString("(Vellumo V2.1)" + domain + " "));
     buildLayout();
     FormCreate();
 }
@@ -111,7 +115,8 @@ void TForm1::buildLayout() {
     auto* right = new QHBoxLayout(PanelRight);
     Unpad(*right);
     LB1 = new ListBox("LB1");
-    connect(LB1, &QListWidget::currentRowChanged, this, [this] { LB1Click(); });
+    connect(LB1, &QListWidget::currentRowChanged, this,
+            [this] { ReportErrors(dialogs_, this, [this] { LB1Click(); }); });
     right->addWidget(LB1);
     right->addWidget(buildRightMenu());
     layout->addWidget(PanelRight, 1);
@@ -132,7 +137,9 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
         auto* button = MakeButton(kCategoryButtonNames[category - 1],
                                   FromCp936(entries.empty() ? "" : entries.front()), category);
         button->setFixedSize(135, 40);
-        connect(button, &Panel::clicked, this, [this, button] { Panel46Click(*button); });
+        connect(button, &Panel::clicked, this, [this, button] {
+            ReportErrors(dialogs_, this, [this, button] { Panel46Click(*button); });
+        });
         column->addWidget(button);
     }
     // The strip holds the two page buttons; the strip itself does not react to clicks.
@@ -146,7 +153,9 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
         button->setTag(switchPages[i]);
         button->setBevelInner(Panel::Bevel::Raised);
         button->setFixedSize(35, 30);
-        connect(button, &Panel::clicked, this, [this, button] { Panel48Click(*button); });
+        connect(button, &Panel::clicked, this, [this, button] {
+            ReportErrors(dialogs_, this, [this, button] { Panel48Click(*button); });
+        });
         row->addWidget(button);
     }
     row->addStretch();
