@@ -15,8 +15,8 @@ namespace vellumo {
 namespace {
 
 using demo::DemoProduct;
+using demo::DemoStoreProcess;
 using demo::FormatPrice;
-using testing::DemoStoreProcess;
 using testing::RunCli;
 
 std::string ExpectedLine(const DemoProduct& p) {
@@ -43,7 +43,7 @@ std::string NodeWhere(bool (*wanted)(const demo::NodeShape&)) {
 
 class FetchCommandTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { store = new DemoStoreProcess(); }
+    static void SetUpTestSuite() { store = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
     static void TearDownTestSuite() { delete store; }
     void SetUp() override { setenv("VELLUMO_STORE_HOST", store->origin().c_str(), 1); }
     static DemoStoreProcess* store;

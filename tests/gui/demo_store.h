@@ -22,7 +22,7 @@ public:
 private:
     QByteArray previousStoreHost_;
     QByteArray previousNoticeHost_;
-    DemoStoreProcess process_;
+    demo::DemoStoreProcess process_;
 };
 
 } // namespace vellumo::testing

@@ -1,5 +1,6 @@
 #include "store_pages.h"
 
+#include "app/catalogue.h"
 #include "platform/code_page.h"
 
 namespace vellumo::demo {
@@ -55,8 +56,36 @@ void AppendProductBlock(const DemoProduct& p, std::string& page) {
             p.publisher + "</span> / <span class=\"PubDate\">" + p.pubDate + "</span><br>\n" +
             "    市场价：<s>￥" + FormatPrice(p.listCents) +
             "</s> 卓越价：<span class=\"price\">￥" + FormatPrice(p.storeCents) +
-            "</span>\n    <div>" + p.stock + "</div>\n" + "  </div>\n</div>\n";
+            "</span>\n    <div>" + p.stock + "</div>\n" +
+            "    <div class=\"buttons\"><a href=\"/cart/add.asp?source=vantrel&prodid=" + p.id +
+            "\"><img src=\"/images/btn-cart.gif\" alt=\"加入购物车\"></a> "
+            "<a href=\"/wishlist/add.asp?source=vantrel&prodid=" +
+            p.id + "\">加入心愿单</a></div>\n  </div>\n</div>\n";
 }
+
+// The store's left column: every top category of the catalogue with a link to its node.
+const std::string& CategorySidebar() {
+    static const std::string sidebar = [] {
+        std::string html = "<div id=\"sidebar\">\n<h4>图书分类</h4>\n<ul>\n";
+        for (int category = 1; category <= vellumo::kCategoryCount; ++category) {
+            const auto entries = SliceEntries(CategorySlice(NameTable(), category));
+            const std::string node = LookupNodeId(NodeTable(), category, entries.front());
+            html +=
+                "  <li><a href=\"/browse/browse.asp?source=vantrel&sortType=market&nodeID=" + node +
+                "&pageNow=1\">" + Cp936ToUtf8(entries.front()) + "</a></li>\n";
+        }
+        return html + "</ul>\n</div>\n";
+    }();
+    return sidebar;
+}
+
+constexpr const char* kPageFooter =
+    "<div id=\"footer\">\n"
+    "  <a href=\"/help/shipping.asp\">配送方式</a> | <a href=\"/help/payment.asp\">支付方式</a> | "
+    "<a href=\"/help/return.asp\">退换货政策</a> | <a href=\"/help/faq.asp\">常见问题</a> | "
+    "<a href=\"/about/\">关于我们</a> | <a href=\"/jobs/\">诚聘英才</a>\n"
+    "  <p>演示商店：书目、价格与库存均为程序生成，仅供测试。</p>\n"
+    "</div>\n";
 
 std::string Escape(std::string_view text) {
     std::string escaped;
@@ -95,11 +124,12 @@ std::string ListingPage(std::string_view node, int sortType, int page) {
                  : sort == 3 ? "价格降序"
                              : "价格升序") +
                 "</a> ";
-    html += "</div>\n<div id=\"list\">\n";
+    html += "</div>\n" + CategorySidebar() + "<div id=\"list\">\n";
     for (const DemoProduct& product : PageOf(node, sortType, page))
         AppendProductBlock(product, html);
     html += "</div>\n<div class=\"pager\">第 " + std::to_string(page) + " 页，共 " +
-            std::to_string(ShapeOf(node).pages) + " 页</div>\n</body>\n</html>\n";
+            std::to_string(ShapeOf(node).pages) + " 页</div>\n" + kPageFooter +
+            "</body>\n</html>\n";
     return html;
 }
 

@@ -3,12 +3,13 @@
 #include <string>
 #include <sys/types.h>
 
-namespace vellumo::testing {
+namespace vellumo::demo {
 
-// Runs build/vellumo-demo-store on a free loopback port for the life of the object.
+// Runs the demo store program on a free loopback port for the life of the object (for
+// tests and benchmarks). Throws std::runtime_error when it does not start.
 class DemoStoreProcess {
 public:
-    DemoStoreProcess();
+    explicit DemoStoreProcess(const std::string& program);
     ~DemoStoreProcess();
     DemoStoreProcess(const DemoStoreProcess&) = delete;
     DemoStoreProcess& operator=(const DemoStoreProcess&) = delete;
@@ -21,4 +22,4 @@ private:
     std::string m_origin;
 };
 
-} // namespace vellumo::testing
+} // namespace vellumo::demo

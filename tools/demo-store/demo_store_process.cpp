@@ -8,9 +8,9 @@
 
 extern char** environ;
 
-namespace vellumo::testing {
+namespace vellumo::demo {
 
-DemoStoreProcess::DemoStoreProcess() {
+DemoStoreProcess::DemoStoreProcess(const std::string& program) {
     int pipeFds[2];
     if (pipe(pipeFds) != 0)
         throw std::runtime_error("cannot create a pipe");
@@ -18,10 +18,10 @@ DemoStoreProcess::DemoStoreProcess() {
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
     posix_spawn_file_actions_addclose(&actions, pipeFds[0]);
-    std::string program = VELLUMO_DEMO_STORE_PATH;
+    std::string programCopy = program;
     std::string portOption = "--port";
     std::string anyPort = "0";
-    char* argv[] = {program.data(), portOption.data(), anyPort.data(), nullptr};
+    char* argv[] = {programCopy.data(), portOption.data(), anyPort.data(), nullptr};
     const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
@@ -43,4 +43,4 @@ DemoStoreProcess::~DemoStoreProcess() {
     waitpid(m_pid, &status, 0);
 }
 
-} // namespace vellumo::testing
+} // namespace vellumo::demo
