@@ -1,9 +1,9 @@
 // vellumo-cli: the catalogue and the store from the terminal, UTF-8 in and out.
 #include "catalogue_commands.h"
 #include "command_line.h"
+#include "fetch_command.h"
 #include "skin_commands.h"
 
-#include <array>
 #include <iostream>
 #include <string_view>
 
@@ -11,10 +11,11 @@ namespace {
 
 using vellumo::cli::Command;
 
-const std::array<const Command*, 3> kCommands{
+const Command* const kCommands[] = {
     &vellumo::cli::kCatalogueCommand,
     &vellumo::cli::kNodeCommand,
     &vellumo::cli::kSkinCommand,
+    &vellumo::cli::kFetchCommand,
 };
 
 void PrintToolHelp(std::ostream& out) {
