@@ -2,6 +2,7 @@
 #include "catalogue_commands.h"
 #include "command_line.h"
 #include "fetch_command.h"
+#include "skin_commands.h"
 
 #include <array>
 #include <iostream>
@@ -11,9 +12,10 @@ namespace {
 
 using vellumo::cli::Command;
 
-const std::array<const Command*, 3> kCommands{
+const std::array<const Command*, 4> kCommands{
     &vellumo::cli::kCatalogueCommand,
     &vellumo::cli::kNodeCommand,
+    &vellumo::cli::kSkinCommand,
     &vellumo::cli::kFetchCommand,
 };
 
