@@ -31,11 +31,13 @@ public:
         }
     }
 
-    void Append(uint16_t character, std::string& out) const {
+    // Writes the form of `character` at `out` and returns the position behind it.
+    char* Put(uint16_t character, char* out) const {
         const uint16_t form = m_forms[character];
         if (form >= 0x100)
-            out.push_back(static_cast<char>(form >> 8));
-        out.push_back(static_cast<char>(form & 0xFF));
+            *out++ = static_cast<char>(form >> 8);
+        *out++ = static_cast<char>(form & 0xFF);
+        return out;
     }
 
 private:
@@ -78,12 +80,15 @@ size_t AsciiRun(std::string_view raw, size_t at) {
 
 std::string DecodeListingPage(std::string_view raw) {
     const Cp936Table& table = Table();
-    std::string page;
-    page.reserve(raw.size());
+    // Every sequence becomes at most as many bytes as it had: one byte stays one byte, two
+    // and three byte sequences become one or two.
+    std::string page(raw.size(), '\0');
+    char* out = page.data();
     size_t i = 0;
     while (i < raw.size()) {
         const size_t ascii = AsciiRun(raw, i);
-        page.append(raw.data() + i, ascii);
+        std::memcpy(out, raw.data() + i, ascii);
+        out += ascii;
         i += ascii;
         if (i == raw.size())
             break;
@@ -100,9 +105,10 @@ std::string DecodeListingPage(std::string_view raw) {
                 return {};
             character = (character << 6) | (byte & 0x3F);
         }
-        table.Append(static_cast<uint16_t>(character & 0xFFFF), page);
+        out = table.Put(static_cast<uint16_t>(character & 0xFFFF), out);
         i += length;
     }
+    page.resize(static_cast<size_t>(out - page.data()));
     return page;
 }
 
