@@ -146,7 +146,7 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     };
     try {
         progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report& report) {
-            pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId);
+            pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId, &cancel);
             listStarted = true;
             outcome = run_.StartListing(nodeId, sortType, values_.FirstPage, values_.LastPage,
                                         lines, report, &cancel);
@@ -161,8 +161,8 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
 
 void TForm3::ShowRecommendations() {
     bool pageChanged = false;
-    progress_->Run([&](const std::atomic<bool>&, const ProgressWindow::Report&) {
-        pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId);
+    progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report&) {
+        pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId, &cancel);
     });
     if (pageChanged)
         PanelTuiJian->showPage(recommendations_.PagePath());

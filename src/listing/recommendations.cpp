@@ -85,11 +85,13 @@ std::filesystem::path Recommendations::DownloadPath() const {
     return m_programFolder / "tmp" / "web.htm";
 }
 
-std::string Recommendations::BuildRecommendFrames(std::string_view nodeId) {
+std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
+                                                  const std::atomic<bool>* cancel) {
     const std::string_view node = nodeId.empty() ? kDefaultRecommendNode : nodeId;
     CreateFolder(DownloadPath().parent_path());
     try {
-        ReplaceFileContents(DownloadPath(), m_client.Get(m_settings.BestsellerBrowseAddress(node)));
+        ReplaceFileContents(DownloadPath(),
+                            m_client.Get(m_settings.BestsellerBrowseAddress(node), cancel));
     } catch (const HttpError&) {
         // A failed download is not reported: the file of an earlier build, if any, is
         // scanned instead.
@@ -102,20 +104,20 @@ std::string Recommendations::BuildRecommendFrames(std::string_view nodeId) {
     return *frames;
 }
 
-std::string Recommendations::FetchNotice() {
+std::string Recommendations::FetchNotice(const std::atomic<bool>* cancel) {
     try {
-        return m_client.Get(m_settings.NoticePageAddress());
+        return m_client.Get(m_settings.NoticePageAddress(), cancel);
     } catch (const HttpError&) {
         // Any failure of the notice site gives the fallback link, without a report.
         return FallbackNotice(m_settings);
     }
 }
 
-bool Recommendations::UpdatePage(std::string_view nodeId) {
+bool Recommendations::UpdatePage(std::string_view nodeId, const std::atomic<bool>* cancel) {
     if (!m_recommendFrames.empty())
         return false;
-    const std::string frames = BuildRecommendFrames(nodeId);
-    const std::string page = ComposeRecommendationsPage(frames, FetchNotice());
+    const std::string frames = BuildRecommendFrames(nodeId, cancel);
+    const std::string page = ComposeRecommendationsPage(frames, FetchNotice(cancel));
     CreateFolder(PagePath().parent_path());
     ReplaceFileContents(PagePath(), page);
     return true;

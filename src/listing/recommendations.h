@@ -3,6 +3,7 @@
 #include "listing/http_client.h"
 #include "listing/store_settings.h"
 
+#include <atomic>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -44,17 +45,21 @@ public:
     // file as it was and is not reported), reads it and scans it. When the heading is found
     // the cache is replaced by the frames found (possibly none); otherwise it is left as it
     // was. Returns the frames found. Throws std::runtime_error when tmp/web.htm cannot be
-    // read (no download ever succeeded) or the folder "tmp" cannot be created.
-    std::string BuildRecommendFrames(std::string_view nodeId);
+    // read (no download ever succeeded) or the folder "tmp" cannot be created. A raised
+    // `cancel` flag abandons the download like a failed one.
+    std::string BuildRecommendFrames(std::string_view nodeId,
+                                     const std::atomic<bool>* cancel = nullptr);
 
-    // FetchNotice: the notice page's body as fetched, or FallbackNotice on any failure.
-    std::string FetchNotice();
+    // FetchNotice: the notice page's body as fetched, or FallbackNotice on any failure
+    // (a cancelled fetch included).
+    std::string FetchNotice(const std::atomic<bool>* cancel = nullptr);
 
     // The data side of ShowRecommendations: when the cache is empty, builds the frames,
     // fetches the notice, writes the composed page to tmp/tmp.htm and returns true (the
     // panel should show PagePath() anew). When the cache already holds frames, does nothing
     // and returns false. Throws std::runtime_error when a file cannot be read or written.
-    bool UpdatePage(std::string_view nodeId);
+    // `cancel` reaches both requests, so a stalled store cannot hold the caller.
+    bool UpdatePage(std::string_view nodeId, const std::atomic<bool>* cancel = nullptr);
 
     // RecommendFrames: the frames of the last build that found the heading; empty at first.
     const std::string& RecommendFrames() const { return m_recommendFrames; }

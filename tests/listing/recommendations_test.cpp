@@ -6,6 +6,9 @@
 
 #include <gtest/gtest.h>
 
+#include <chrono>
+#include <thread>
+
 namespace vellumo {
 namespace {
 
@@ -151,6 +154,29 @@ TEST_F(RecommendationsTest, FailsWhenNoDownloadEverArrived) {
                                     home.path());
     EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(recommendations.PagePath()));
+}
+
+TEST_F(RecommendationsTest, CancelEndsStalledDownloadAndNoticeLikeFailures) {
+    // Both the browse page and the notice never answer; the earlier browse page is scanned
+    // and the notice falls back, as after failed requests.
+    auto server =
+        Serve({testing::RawResponse{"", false, true}, testing::RawResponse{"", false, true}});
+    std::filesystem::create_directories(home.path() / "tmp");
+    WriteFile(home.path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
+    const StoreSettings settings = SettingsFor(*server, true);
+    Recommendations recommendations(client, settings, home.path());
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    EXPECT_TRUE(recommendations.UpdatePage("56109", &cancel));
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(10));
+    EXPECT_EQ(
+        ReadFile(recommendations.PagePath()),
+        ComposeRecommendationsPage(settings.AssociateFrame("OLD1"), FallbackNotice(settings)));
 }
 
 TEST_F(RecommendationsTest, FailsWhenTheTmpFolderIsAFile) {
