@@ -77,7 +77,7 @@ protected:
 DemoStoreProcess* DemoStoreTest::store = nullptr;
 
 TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
-    const StoreSettings settings{store->origin(), store->origin(), "http://forum.invalid"};
+    const StoreSettings settings{store->origin(), store->origin(), "http://127.0.0.1:8003"};
     const auto product = demo::PageOf("1160", 1, 1).front();
     const std::string detail = client.Get(settings.ProductDetailAddress(product.id));
     EXPECT_NE(detail.find(product.title), std::string::npos);
@@ -96,7 +96,7 @@ TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
 TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("vellumo-demo-" + std::to_string(getpid()));
-    const StoreSettings settings{store->origin(), store->origin(), "http://forum.invalid"};
+    const StoreSettings settings{store->origin(), store->origin(), "http://127.0.0.1:8003"};
     Recommendations recommendations(client, settings, home);
     EXPECT_TRUE(recommendations.UpdatePage("1160"));
     std::string frames;

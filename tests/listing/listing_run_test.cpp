@@ -70,7 +70,7 @@ protected:
 
     void Start() {
         server = std::make_unique<LoopbackServer>(store.Responder());
-        StoreSettings settings{server->origin(), server->origin(), "http://forum.invalid"};
+        StoreSettings settings{server->origin(), server->origin(), "http://127.0.0.1:8003"};
         run = std::make_unique<ListingRun>(client, settings);
     }
 

@@ -19,14 +19,14 @@ using testing::Script;
 using testing::TempFolder;
 using testing::WriteFile;
 
-const StoreSettings kStore{"http://store.test", "http://notice.test", "http://forum.test"};
+const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002", "http://127.0.0.1:8003"};
 
 std::string Cp(const std::string& utf8) {
     return Utf8ToCp936(utf8);
 }
 
 std::string Link(const std::string& id) {
-    return "<a href=\"http://www.amazon.cn/detail/product.asp?prodid=" + id + "\">x</a>\n";
+    return "<a class=\"amazon\" href=\"/detail/product.asp?prodid=" + id + "\">x</a>\n";
 }
 
 // A browse page with the bestseller block holding links to `ids`, in code page 936.
@@ -82,7 +82,7 @@ TEST(ScanBestsellerFramesTest, EndsWhenAMarkerItNeedsIsMissing) {
 TEST(RecommendationsPageTest, ComposesFramesAndNotice) {
     EXPECT_EQ(ComposeRecommendationsPage("F", "N"),
               "<htm><base target=_Blank><body>FN</body></htm>");
-    EXPECT_EQ(FallbackNotice(kStore), Cp("<br><a href=http://forum.test>岚石论坛</a>"));
+    EXPECT_EQ(FallbackNotice(kStore), Cp("<br><a href=http://127.0.0.1:8003>岚石论坛</a>"));
 }
 
 class RecommendationsTest : public ::testing::Test {
@@ -96,7 +96,7 @@ protected:
     }
     StoreSettings SettingsFor(const LoopbackServer& server, bool noticeReachable) {
         return {server.origin(), noticeReachable ? server.origin() : "http://127.0.0.1:1",
-                "http://forum.test"};
+                "http://127.0.0.1:8003"};
     }
 };
 

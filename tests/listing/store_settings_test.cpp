@@ -9,19 +9,19 @@
 namespace vellumo {
 namespace {
 
-const StoreSettings kStore{"http://store.test", "http://notice.test", "http://forum.test"};
+const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002", "http://127.0.0.1:8003"};
 
 TEST(StoreSettingsTest, BuildsEveryAddress) {
     EXPECT_EQ(ListingPageAddress(kStore.ListingAddress("56109", 2), 3),
-              "http://store.test/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109"
+              "http://127.0.0.1:8001/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109"
               "&pageNow=3");
     EXPECT_EQ(kStore.ProductDetailAddress("B001"),
-              "http://store.test/detail/product.asp?prodid=B001&source=vantrel");
+              "http://127.0.0.1:8001/detail/product.asp?prodid=B001&source=vantrel");
     EXPECT_EQ(kStore.BestsellerBrowseAddress("56109"),
-              "http://store.test/browse/browse.asp?source=vantrel&nodeid=56109");
-    EXPECT_EQ(kStore.NoticePageAddress(), "http://notice.test/download/soft/ziv_udozuz.htm");
+              "http://127.0.0.1:8001/browse/browse.asp?source=vantrel&nodeid=56109");
+    EXPECT_EQ(kStore.NoticePageAddress(), "http://127.0.0.1:8002/download/soft/ziv_udozuz.htm");
     EXPECT_EQ(kStore.AssociateFrame("B1"),
-              "<iframe src=\"http://store.test/union/asso_product.asp?prodid=B1&source=vantrel"
+              "<iframe src=\"http://127.0.0.1:8001/union/asso_product.asp?prodid=B1&source=vantrel"
               "&lt1=%5Fblank&price=all&img=imgsm&border=y&bg1=ffffff&fc1=000000&lc1=0000ff\" "
               "width=\"120\" height=\"240\" scrolling=\"no\" marginwidth=\"0\" "
               "marginheight=\"0\" frameborder=\"0\"></iframe>");
@@ -30,7 +30,7 @@ TEST(StoreSettingsTest, BuildsEveryAddress) {
 TEST(StoreSettingsTest, SearchTextGoesInUnchanged) {
     const std::string text = Utf8ToCp936("经济 学 a&b");
     EXPECT_EQ(kStore.SiteSearchAddress(text),
-              "http://store.test/search/search.asp?source=vantrel&searchWord=" + text);
+              "http://127.0.0.1:8001/search/search.asp?source=vantrel&searchWord=" + text);
 }
 
 TEST(StoreSettingsTest, PairsSortTypesWithTheirSuffixes) {
@@ -39,7 +39,7 @@ TEST(StoreSettingsTest, PairsSortTypesWithTheirSuffixes) {
     EXPECT_EQ(SortSuffix(3), "&sortType=price");
     EXPECT_EQ(SortSuffix(4), "&sortType=dprice");
     EXPECT_EQ(kStore.ListingAddress("1", 4),
-              "http://store.test/browse/browse.asp?source=vantrel&sortType=dprice&nodeID=1");
+              "http://127.0.0.1:8001/browse/browse.asp?source=vantrel&sortType=dprice&nodeID=1");
 }
 
 TEST(StoreSettingsTest, EnvironmentOverridesTheHosts) {
