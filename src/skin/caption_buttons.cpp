@@ -50,7 +50,7 @@ bool IsButtonVisible(int action, int visibility, int visibility1, const CaptionW
 }
 
 int LayOutCaptionButtons(std::span<const CaptionButtonSpec> buttons, const CaptionLayoutFrame& f,
-                         std::span<FrameRect> rects) {
+                         std::span<WinRect> rects) {
     int rightButtonsLeft = 0;
     for (size_t i = 0; i < buttons.size() && i < rects.size(); ++i) {
         const CaptionButtonSpec& b = buttons[i];

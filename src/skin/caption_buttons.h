@@ -37,7 +37,7 @@ struct CaptionButtonSpec {
 // The window facts the layout reads.
 struct CaptionLayoutFrame {
     int windowWidth = 0;
-    FrameRect textRect; // the caption text of the same title paint
+    WinRect textRect; // the caption text of the same title paint
     int frameLeft = 0;
     int frameTop = 0;
     int frameRight = 0;
@@ -51,7 +51,7 @@ struct CaptionLayoutFrame {
 // each in `rects` (same index as `buttons`); the others keep their old rectangle. Returns
 // the largest left edge of the right-aligned buttons, 0 without any.
 int LayOutCaptionButtons(std::span<const CaptionButtonSpec> buttons,
-                         const CaptionLayoutFrame& frame, std::span<FrameRect> rects);
+                         const CaptionLayoutFrame& frame, std::span<WinRect> rects);
 
 // The frame a caption button is drawn with in the title band: 1, or 4 for an inactive window
 // when the strip has at least 4 frames.

@@ -19,14 +19,13 @@ int HorizontalOffset(int alignment, int bandWidth, int textWidth, const CaptionT
 
 } // namespace
 
-FrameRect PlaceCaptionText(const FrameRect& band, int textWidth, int textHeight,
-                           const CaptionTextStyle& style, const CaptionTextWindow& window) {
+WinRect PlaceCaptionText(const WinRect& band, int textWidth, int textHeight,
+                         const CaptionTextStyle& style, const CaptionTextWindow& window) {
     const int width = textWidth + style.textBackLeft + style.textBackRight;
     const int alignment = window.rightToLeft ? 2 : style.textAlignment;
     const int dx = HorizontalOffset(alignment, band.Width(), width, style);
     const int dy = (band.Height() - textHeight) / 2 + style.textShiftVert / 2;
-    FrameRect text{band.left + dx, band.top + dy, band.left + dx + width,
-                   band.top + dy + textHeight};
+    WinRect text{band.left + dx, band.top + dy, band.left + dx + width, band.top + dy + textHeight};
     if (window.popup) {
         if (window.rightButtonsLeft - 5 > text.right) {
             text.right = window.rightButtonsLeft - 5;

@@ -29,8 +29,8 @@ struct CaptionTextWindow {
 // Its right edge is clipped at the right clip (a popup window instead extends it up to
 // 5 pixels before the right caption buttons). The result is the text rectangle, including
 // the text background's margins.
-FrameRect PlaceCaptionText(const FrameRect& band, int textWidth, int textHeight,
-                           const CaptionTextStyle& style, const CaptionTextWindow& window);
+WinRect PlaceCaptionText(const WinRect& band, int textWidth, int textHeight,
+                         const CaptionTextStyle& style, const CaptionTextWindow& window);
 
 // A message box or dialog whose caption does not fit is widened; its children move right
 // by half the growth.

@@ -4,7 +4,7 @@ namespace vellumo::skin {
 
 // A rectangle in window coordinates, relative to the outer top-left corner of the window,
 // with exclusive right and bottom edges (the convention of the frame's arithmetic).
-struct FrameRect {
+struct WinRect {
     int left = 0;
     int top = 0;
     int right = 0;
@@ -13,13 +13,13 @@ struct FrameRect {
     int Width() const { return right - left; }
     int Height() const { return bottom - top; }
     bool Contains(int x, int y) const { return x >= left && x < right && y >= top && y < bottom; }
-    bool operator==(const FrameRect&) const = default;
+    bool operator==(const WinRect&) const = default;
 };
 
-struct FrameSize {
+struct WinSize {
     int width = 0;
     int height = 0;
-    bool operator==(const FrameSize&) const = default;
+    bool operator==(const WinSize&) const = default;
 };
 
 } // namespace vellumo::skin

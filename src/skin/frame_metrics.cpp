@@ -41,10 +41,10 @@ bool BorderTiles(int tileField) {
     return tileField != 1;
 }
 
-FrameLayout LayOutFrame(FrameSize window, const FrameThickness& t, int menuBarHeight) {
+FrameParts LayOutFrameParts(WinSize window, const FrameThickness& t, int menuBarHeight) {
     const int w = window.width;
     const int h = window.height;
-    FrameLayout layout;
+    FrameParts layout;
     layout.left = {0, 0, t.left, h};
     layout.right = {w - t.right, 0, w, h};
     layout.bottom = {t.left, h - t.bottom, w - t.right, h};
@@ -54,12 +54,12 @@ FrameLayout LayOutFrame(FrameSize window, const FrameThickness& t, int menuBarHe
     return layout;
 }
 
-FrameSize FittedWindowSize(FrameSize client, const FrameThickness& t, int menuBarHeight) {
+WinSize FittedWindowSize(WinSize client, const FrameThickness& t, int menuBarHeight) {
     return {client.width + t.left + t.right, client.height + t.top + t.bottom + menuBarHeight};
 }
 
-FrameSize UnskinnedWindowSize(FrameSize window, const FrameThickness& t, int menuBarHeight,
-                              FrameSize systemFrame) {
+WinSize UnskinnedWindowSize(WinSize window, const FrameThickness& t, int menuBarHeight,
+                            WinSize systemFrame) {
     return {window.width - (t.left + t.right) + systemFrame.width,
             window.height - (t.top + menuBarHeight + t.bottom) + systemFrame.height};
 }

@@ -49,23 +49,23 @@ int BorderFrame(bool active, int frameCount);
 bool BorderTiles(int tileField);
 
 // Where the four borders and the title band go on a window of the given outer size.
-struct FrameLayout {
-    FrameRect left;
-    FrameRect right;
-    FrameRect bottom;
-    FrameRect title;
-    FrameRect menuBar;
-    FrameRect client;
+struct FrameParts {
+    WinRect left;
+    WinRect right;
+    WinRect bottom;
+    WinRect title;
+    WinRect menuBar;
+    WinRect client;
 };
 
-FrameLayout LayOutFrame(FrameSize window, const FrameThickness& thickness, int menuBarHeight);
+FrameParts LayOutFrameParts(WinSize window, const FrameThickness& thickness, int menuBarHeight);
 
 // The outer size that gives the window a client area of the given size inside the frame.
-FrameSize FittedWindowSize(FrameSize client, const FrameThickness& thickness, int menuBarHeight);
+WinSize FittedWindowSize(WinSize client, const FrameThickness& thickness, int menuBarHeight);
 
 // The client size of a window whose frame is taken away again: its outer size minus the
 // skin's frame, plus what the window system's own frame takes.
-FrameSize UnskinnedWindowSize(FrameSize window, const FrameThickness& thickness, int menuBarHeight,
-                              FrameSize systemFrame);
+WinSize UnskinnedWindowSize(WinSize window, const FrameThickness& thickness, int menuBarHeight,
+                            WinSize systemFrame);
 
 } // namespace vellumo::skin

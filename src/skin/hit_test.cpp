@@ -11,9 +11,9 @@ constexpr int kTopEdgeRows = 4;
 
 } // namespace
 
-HitPart SystemHitPart(int x, int y, FrameSize window, const FrameThickness& t, int menuBarHeight,
+HitPart SystemHitPart(int x, int y, WinSize window, const FrameThickness& t, int menuBarHeight,
                       bool sizeable, bool maximized) {
-    const FrameLayout layout = LayOutFrame(window, t, menuBarHeight);
+    const FrameParts layout = LayOutFrameParts(window, t, menuBarHeight);
     if (x < 0 || y < 0 || x >= window.width || y >= window.height) {
         return HitPart::Nowhere;
     }
@@ -69,7 +69,7 @@ HitPart RefineHitPart(HitPart answer, int frameY, int frameTop) {
     return frameY > 3 ? HitPart::Caption : answer;
 }
 
-HitPart HitPartAt(int x, int y, FrameSize window, const FrameThickness& t, int menuBarHeight,
+HitPart HitPartAt(int x, int y, WinSize window, const FrameThickness& t, int menuBarHeight,
                   bool sizeable, bool maximized) {
     if (x < 0 || y < 0 || x >= window.width || y >= window.height) {
         return HitPart::Nowhere;

@@ -25,7 +25,7 @@ enum class HitPart {
 // coordinates (relative to the outer top-left corner): the client area, the sizing edges and
 // corners of a sizeable window that is not maximised (the top edge is the band y <= 3),
 // other borders, and Nowhere for the rest of the title band and the menu bar band.
-HitPart SystemHitPart(int x, int y, FrameSize window, const FrameThickness& thickness,
+HitPart SystemHitPart(int x, int y, WinSize window, const FrameThickness& thickness,
                       int menuBarHeight, bool sizeable, bool maximized);
 
 // The skin's correction of that answer: Nowhere and Caption become Caption below the top
@@ -33,8 +33,8 @@ HitPart SystemHitPart(int x, int y, FrameSize window, const FrameThickness& thic
 HitPart RefineHitPart(HitPart systemAnswer, int frameY, int frameTop);
 
 // Both steps together; a point outside the window is Nowhere.
-HitPart HitPartAt(int x, int y, FrameSize window, const FrameThickness& thickness,
-                  int menuBarHeight, bool sizeable, bool maximized);
+HitPart HitPartAt(int x, int y, WinSize window, const FrameThickness& thickness, int menuBarHeight,
+                  bool sizeable, bool maximized);
 
 // Whether a part is a sizing edge or corner.
 bool IsSizingPart(HitPart part);

@@ -10,7 +10,7 @@ namespace vellumo::skin {
 struct TNCObject {
     enum State { Normal = 1, Pressed = 2, Hot = 3 };
 
-    FrameRect rect; // in frame coordinates
+    WinRect rect; // in frame coordinates
     bool visible = false;
     int state = Normal;
 };

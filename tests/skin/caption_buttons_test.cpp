@@ -106,17 +106,17 @@ CaptionButtonSpec Button(int align, int xcoord, int ycoord, int imageWidth, int 
 
 TEST(CaptionButtonLayoutTest, RightAlignedCloseButtonOnFourHundredPixelWindow) {
     const std::array<CaptionButtonSpec, 1> buttons = {Button(1, 30, 4, 132, 20, 6)};
-    std::array<FrameRect, 1> rects{};
+    std::array<WinRect, 1> rects{};
     CaptionLayoutFrame frame;
     frame.windowWidth = 400;
     EXPECT_EQ(LayOutCaptionButtons(buttons, frame, rects), 370);
-    EXPECT_EQ(rects[0], (FrameRect{370, 4, 392, 24}));
+    EXPECT_EQ(rects[0], (WinRect{370, 4, 392, 24}));
 }
 
 TEST(CaptionButtonLayoutTest, RightButtonsLeftIsTheLargestRightAlignedLeftEdge) {
     const std::array<CaptionButtonSpec, 3> buttons = {
         Button(1, 78, 4, 88, 20, 4), Button(1, 30, 4, 88, 20, 4), Button(1, 54, 4, 88, 20, 4)};
-    std::array<FrameRect, 3> rects{};
+    std::array<WinRect, 3> rects{};
     CaptionLayoutFrame frame;
     frame.windowWidth = 400;
     EXPECT_EQ(LayOutCaptionButtons(buttons, frame, rects), 370);
@@ -136,14 +136,14 @@ TEST(CaptionButtonLayoutTest, AlignByTextAndMenuBarAndUnknown) {
     const std::array<CaptionButtonSpec, 6> buttons = {
         Button(0, 6, 5, 16, 16, 1),    Button(2, 2, 5, 60, 16, 3),   Button(9, 4, 5, 60, 16, 3),
         Button(100, 14, 0, 40, 12, 4), Button(42, 14, 9, 40, 12, 4), Button(8, 2, 5, 60, 16, 3)};
-    std::array<FrameRect, 6> rects{};
+    std::array<WinRect, 6> rects{};
     EXPECT_EQ(LayOutCaptionButtons(buttons, frame, rects), 0);
-    EXPECT_EQ(rects[0], (FrameRect{6, 5, 22, 21}));
-    EXPECT_EQ(rects[1], (FrameRect{78, 5, 98, 21}));   // 100 - 20 - 2
-    EXPECT_EQ(rects[2], (FrameRect{224, 5, 244, 21})); // 220 + 4
+    EXPECT_EQ(rects[0], (WinRect{6, 5, 22, 21}));
+    EXPECT_EQ(rects[1], (WinRect{78, 5, 98, 21}));   // 100 - 20 - 2
+    EXPECT_EQ(rects[2], (WinRect{224, 5, 244, 21})); // 220 + 4
     // In the menu bar band: 400 - 14 - 5 - 3, centred vertically in the band below the title.
-    EXPECT_EQ(rects[3], (FrameRect{378, 32, 388, 44}));
-    EXPECT_EQ(rects[4], (FrameRect{0, 0, 10, 12}));
+    EXPECT_EQ(rects[3], (WinRect{378, 32, 388, 44}));
+    EXPECT_EQ(rects[4], (WinRect{0, 0, 10, 12}));
     EXPECT_EQ(rects[5], rects[1]);
 
     frame.rightToLeft = true;
@@ -154,10 +154,10 @@ TEST(CaptionButtonLayoutTest, AlignByTextAndMenuBarAndUnknown) {
 TEST(CaptionButtonLayoutTest, HiddenOrImagelessButtonsKeepTheirOldRect) {
     const std::array<CaptionButtonSpec, 2> buttons = {Button(0, 6, 5, 16, 16, 1, false),
                                                       Button(0, 6, 5, 0, 0, 1)};
-    std::array<FrameRect, 2> rects = {FrameRect{1, 2, 3, 4}, FrameRect{5, 6, 7, 8}};
+    std::array<WinRect, 2> rects = {WinRect{1, 2, 3, 4}, WinRect{5, 6, 7, 8}};
     LayOutCaptionButtons(buttons, CaptionLayoutFrame{}, rects);
-    EXPECT_EQ(rects[0], (FrameRect{1, 2, 3, 4}));
-    EXPECT_EQ(rects[1], (FrameRect{5, 6, 7, 8}));
+    EXPECT_EQ(rects[0], (WinRect{1, 2, 3, 4}));
+    EXPECT_EQ(rects[1], (WinRect{5, 6, 7, 8}));
 }
 
 TEST(CaptionButtonDrawTest, InactiveWindowUsesFrameFourOnlyForLongStrips) {

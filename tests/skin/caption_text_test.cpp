@@ -25,7 +25,7 @@ TEST_P(CaptionTextAlignmentTest, HorizontalOffsetFollowsAlignment) {
     style.textBackRight = 6;
     CaptionTextWindow window;
     window.rightToLeft = c.rightToLeft;
-    const FrameRect text = PlaceCaptionText({10, 0, 310, 28}, 91, 16, style, window);
+    const WinRect text = PlaceCaptionText({10, 0, 310, 28}, 91, 16, style, window);
     EXPECT_EQ(text.left, c.expectedLeft) << c.name;
 }
 
@@ -50,7 +50,7 @@ INSTANTIATE_TEST_SUITE_P(
 TEST(CaptionTextTest, VerticalOffsetCentresAndAddsHalfTheShift) {
     CaptionTextStyle style;
     style.textShiftVert = 5;
-    const FrameRect text = PlaceCaptionText({0, 0, 300, 28}, 50, 15, style, {});
+    const WinRect text = PlaceCaptionText({0, 0, 300, 28}, 50, 15, style, {});
     EXPECT_EQ(text.top, (28 - 15) / 2 + 2);
     EXPECT_EQ(text.Height(), 15);
 }
@@ -60,7 +60,7 @@ TEST(CaptionTextTest, NegativeOffsetsTruncateTowardZero) {
     style.textAlignment = 1;
     style.textShiftVert = -3;
     // (100 - 131) / 2 = -15 and (20 - 25) / 2 + (-3) / 2 = -2 - 1.
-    const FrameRect text = PlaceCaptionText({0, 0, 100, 20}, 131, 25, style, {});
+    const WinRect text = PlaceCaptionText({0, 0, 100, 20}, 131, 25, style, {});
     EXPECT_EQ(text.left, -15);
     EXPECT_EQ(text.top, -3);
 }
@@ -68,7 +68,7 @@ TEST(CaptionTextTest, NegativeOffsetsTruncateTowardZero) {
 TEST(CaptionTextTest, LongTextIsClippedAtTheRightClip) {
     CaptionTextStyle style;
     style.textRightClip = 20;
-    const FrameRect text = PlaceCaptionText({4, 0, 404, 28}, 600, 16, style, {});
+    const WinRect text = PlaceCaptionText({4, 0, 404, 28}, 600, 16, style, {});
     EXPECT_EQ(text.right, 384);
 }
 

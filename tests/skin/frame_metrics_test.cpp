@@ -43,22 +43,22 @@ TEST(FrameMetricsTest, OnlyStretchOneStretches) {
 }
 
 TEST(FrameMetricsTest, LayoutOfBordersTitleMenuAndClient) {
-    const FrameLayout l = LayOutFrame({988, 676}, {4, 28, 5, 6}, 20);
-    EXPECT_EQ(l.left, (FrameRect{0, 0, 4, 676}));
-    EXPECT_EQ(l.right, (FrameRect{983, 0, 988, 676}));
-    EXPECT_EQ(l.bottom, (FrameRect{4, 670, 983, 676}));
-    EXPECT_EQ(l.title, (FrameRect{4, 0, 983, 28}));
-    EXPECT_EQ(l.menuBar, (FrameRect{4, 28, 983, 48}));
-    EXPECT_EQ(l.client, (FrameRect{4, 48, 983, 670}));
+    const FrameParts l = LayOutFrameParts({988, 676}, {4, 28, 5, 6}, 20);
+    EXPECT_EQ(l.left, (WinRect{0, 0, 4, 676}));
+    EXPECT_EQ(l.right, (WinRect{983, 0, 988, 676}));
+    EXPECT_EQ(l.bottom, (WinRect{4, 670, 983, 676}));
+    EXPECT_EQ(l.title, (WinRect{4, 0, 983, 28}));
+    EXPECT_EQ(l.menuBar, (WinRect{4, 28, 983, 48}));
+    EXPECT_EQ(l.client, (WinRect{4, 48, 983, 670}));
 }
 
 TEST(FrameMetricsTest, FittingAndUnskinningAreInverse) {
     const FrameThickness t{4, 28, 5, 6};
-    const FrameSize fitted = FittedWindowSize({300, 200}, t, 20);
-    EXPECT_EQ(fitted, (FrameSize{309, 254}));
+    const WinSize fitted = FittedWindowSize({300, 200}, t, 20);
+    EXPECT_EQ(fitted, (WinSize{309, 254}));
     // Without a frame of the window system's own the client size comes back.
-    EXPECT_EQ(UnskinnedWindowSize(fitted, t, 20, {0, 0}), (FrameSize{300, 200}));
-    EXPECT_EQ(UnskinnedWindowSize(fitted, t, 20, {8, 30}), (FrameSize{308, 230}));
+    EXPECT_EQ(UnskinnedWindowSize(fitted, t, 20, {0, 0}), (WinSize{300, 200}));
+    EXPECT_EQ(UnskinnedWindowSize(fitted, t, 20, {8, 30}), (WinSize{308, 230}));
 }
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace vellumo::skin {
 namespace {
 
-constexpr FrameSize kWindow{400, 300};
+constexpr WinSize kWindow{400, 300};
 constexpr FrameThickness kFrame{4, 28, 4, 4};
 
 struct HitCase {
