@@ -6,7 +6,9 @@ namespace vellumo::skin {
 
 namespace {
 
-QImage As24Bit(const QImage& image) { return image.convertToFormat(QImage::Format_RGB888); }
+QImage As24Bit(const QImage& image) {
+    return image.convertToFormat(QImage::Format_RGB888);
+}
 
 // Builds a width x height image whose pixel (x, y) is old's pixel at source(x, y).
 QImage Remap(const QImage& old, int width, int height,

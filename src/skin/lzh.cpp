@@ -9,21 +9,21 @@ namespace vellumo::skin {
 
 namespace {
 
-constexpr int kRingSize = 4096;          // N
-constexpr int kLongestMatch = 60;        // F
-constexpr int kThreshold = 2;            // matches longer than this are coded as matches
+constexpr int kRingSize = 4096;   // N
+constexpr int kLongestMatch = 60; // F
+constexpr int kThreshold = 2;     // matches longer than this are coded as matches
 constexpr int kSymbolCount = 256 - kThreshold + kLongestMatch; // N_CHAR = 314
 constexpr int kTreeSize = 2 * kSymbolCount - 1;                // T = 627
 constexpr int kRoot = kTreeSize - 1;                           // R = 626
 constexpr unsigned kMaxFrequency = 0x8000;
-constexpr int kFirstWrite = kRingSize - kLongestMatch;         // r starts at 4036
+constexpr int kFirstWrite = kRingSize - kLongestMatch; // r starts at 4036
 
 // The upper 6 bits of a match position are coded with a fixed prefix code: one code of 3
 // bits, three of 4, eight of 5, twelve of 6, twenty-four of 7 and sixteen of 8, assigned in
 // order from 0 (the published p_len / p_code tables).
 struct PositionCodes {
-    std::array<uint8_t, 64> length{}; // p_len
-    std::array<uint8_t, 64> code{};   // p_code, left-aligned in 8 bits
+    std::array<uint8_t, 64> length{};        // p_len
+    std::array<uint8_t, 64> code{};          // p_code, left-aligned in 8 bits
     std::array<uint8_t, 256> upperOfByte{};  // d_code: upper bits for the first 8 bits read
     std::array<uint8_t, 256> lengthOfByte{}; // d_len
 };

@@ -53,9 +53,8 @@ QImage RenderNinePart(QSize size, const QImage& image, Margins m, FrameLayout la
     const QRect centreFrom(fx + m.left, fy + m.top, pieceW, pieceH);
     const QRect centreTo(m.left, m.top, innerW, innerH);
     if (centre == CentreFill::Tile)
-        ForEachTile(centreTo, centreFrom.size(), [&](QPoint at) {
-            copy(QRect(at, centreFrom.size()), centreFrom);
-        });
+        ForEachTile(centreTo, centreFrom.size(),
+                    [&](QPoint at) { copy(QRect(at, centreFrom.size()), centreFrom); });
     else
         copy(centreTo, centreFrom);
     if (m.right > 0 && m.bottom > 0)
@@ -123,8 +122,7 @@ void DrawTransparent(QPainter& device, QRect target, const QImage& bitmap, TColo
 
 void TileBitmap(QPainter& canvas, QRect target, const QImage& image, QRect source) {
     source &= image.rect();
-    ForEachTile(target, source.size(),
-                [&](QPoint at) { canvas.drawImage(at, image, source); });
+    ForEachTile(target, source.size(), [&](QPoint at) { canvas.drawImage(at, image, source); });
 }
 
 void DrawElement(QPainter& device, QRect target, int count, int frame,
@@ -134,10 +132,10 @@ void DrawElement(QPainter& device, QRect target, int count, int frame,
     const QImage cut = RenderNinePart(
         target.size(), element.Image,
         {element.LeftWidth, element.TopHeight, element.RightWidth, element.BottomHeight},
-        FrameLayout::SideBySide, element.Tile == 1 ? CentreFill::Tile : CentreFill::Stretch,
-        count, frame);
-    Put(device, target.topLeft(),
-        cut, element.Trans == 1 ? Transparency::MagentaKey : Transparency::Opaque);
+        FrameLayout::SideBySide, element.Tile == 1 ? CentreFill::Tile : CentreFill::Stretch, count,
+        frame);
+    Put(device, target.topLeft(), cut,
+        element.Trans == 1 ? Transparency::MagentaKey : Transparency::Opaque);
 }
 
 void DrawStripFrame(QPainter& device, QRect target, int count, int frame, const QImage& bitmap) {

@@ -23,7 +23,7 @@ void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect) {
 
 QImage Opaque(const QImage& image) {
     return image.format() == QImage::Format_RGB32 ? image
-                                                   : image.convertToFormat(QImage::Format_RGB32);
+                                                  : image.convertToFormat(QImage::Format_RGB32);
 }
 
 QImage KeyedOut(const QImage& image, TColor key) {

@@ -98,7 +98,8 @@ std::string TQuickIni::ReadString(std::string_view section, std::string_view key
     for (size_t i = found->second + 1; i < lines_.size() && !IsSectionHeader(lines_[i]); ++i) {
         const std::string_view line = lines_[i];
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos || AsciiLower(TrimBlanks(line.substr(0, equals))) != wanted)
+        if (equals == std::string_view::npos ||
+            AsciiLower(TrimBlanks(line.substr(0, equals))) != wanted)
             continue;
         const std::string_view value = TrimBlanks(line.substr(equals + 1));
         return std::string(value.empty() ? fallback : value);

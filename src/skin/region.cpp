@@ -9,7 +9,9 @@ namespace {
 
 constexpr size_t kBlockSize = 2000;
 
-bool NearKey(int value, int key) { return value >= key && value <= std::min(key + 1, 255); }
+bool NearKey(int value, int key) {
+    return value >= key && value <= std::min(key + 1, 255);
+}
 
 } // namespace
 

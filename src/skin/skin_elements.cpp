@@ -37,7 +37,9 @@ constexpr std::array<ElementInfo, 26> kElements{{
 
 } // namespace
 
-std::span<const ElementInfo> ElementTable() { return kElements; }
+std::span<const ElementInfo> ElementTable() {
+    return kElements;
+}
 
 const TDataSkinObject* ElementOf(const SkinData& data, const ElementInfo& info) {
     return std::visit(

@@ -10,11 +10,11 @@ namespace vellumo::skin {
 
 // Which keys an optional element reads besides its image.
 enum class KeySet {
-    Plain,      // Style, margins, Trans, Tile, the three colours and their "2" forms
-    Border,     // as Plain without Style, plus the second image
-    Progress,   // second image from Chunk; Style, margins, Trans, Tile; no colours
-    BoxLabel,   // as Plain, plus the background alignment and shifts
-    MenuBar,    // TileMenu, TileLeftMenu, TileRightMenu
+    Plain,    // Style, margins, Trans, Tile, the three colours and their "2" forms
+    Border,   // as Plain without Style, plus the second image
+    Progress, // second image from Chunk; Style, margins, Trans, Tile; no colours
+    BoxLabel, // as Plain, plus the background alignment and shifts
+    MenuBar,  // TileMenu, TileLeftMenu, TileRightMenu
 };
 
 using ObjectField = std::optional<TDataSkinObject> SkinData::*;
