@@ -21,6 +21,9 @@ constexpr TColor Rgb(int red, int green, int blue) {
     return static_cast<TColor>((red & 0xFF) | (green & 0xFF) << 8 | (blue & 0xFF) << 16);
 }
 
+// The transparent colour of skin images.
+constexpr TColor kMagenta = 0xFF00FF;
+
 // Indexes of the system colours the skin falls back to.
 enum SystemColourIndex {
     kColourScrollbar = 0,

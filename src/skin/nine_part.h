@@ -14,8 +14,6 @@ enum class FrameLayout { SideBySide, Stacked };
 enum class CentreFill { Stretch, Tile };
 enum class Transparency { Opaque, MagentaKey };
 
-constexpr TColor kMagenta = 0xFF00FF;
-
 struct Margins {
     int left = 0;
     int top = 0;

@@ -1,6 +1,7 @@
 // vellumo-cli: the catalogue and the store from the terminal, UTF-8 in and out.
 #include "catalogue_commands.h"
 #include "command_line.h"
+#include "skin_commands.h"
 
 #include <array>
 #include <iostream>
@@ -10,9 +11,10 @@ namespace {
 
 using vellumo::cli::Command;
 
-const std::array<const Command*, 2> kCommands{
+const std::array<const Command*, 3> kCommands{
     &vellumo::cli::kCatalogueCommand,
     &vellumo::cli::kNodeCommand,
+    &vellumo::cli::kSkinCommand,
 };
 
 void PrintToolHelp(std::ostream& out) {
