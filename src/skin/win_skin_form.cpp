@@ -97,7 +97,6 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     CaptureIcon();
     captionText_ = CaptionOf(w);
     clientAtAttach_ = w.size();
-    savedSize_ = w.size();
 
     hasSystemMenu_ = flags.testFlag(Qt::WindowSystemMenuHint);
     hasMinimizeBox_ = flags.testFlag(Qt::WindowMinimizeButtonHint);

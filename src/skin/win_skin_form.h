@@ -159,7 +159,6 @@ private:
     QMargins savedMargins_;
     bool marginsSet_ = false;
     QSize clientAtAttach_;
-    QSize savedSize_;
     bool savedMouseTracking_ = false;
     QMargins savedLayoutMargins_;
     bool layoutWidened_ = false;
