@@ -74,6 +74,7 @@ TSkinManage::~TSkinManage() {
         formSkin->ReleaseWindow();
     }
     formSkins_.clear();
+    menuSkins_.clear();
     g_manager = nullptr;
 }
 
@@ -132,6 +133,16 @@ bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Polish:
         if (widget->isWindow()) {
             NoteForm(widget);
+        }
+        break;
+    case QEvent::Show:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            SkinPopupMenu(*menu);
+        }
+        break;
+    case QEvent::Hide:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            UnskinPopupMenu(*menu);
         }
         break;
     case QEvent::WindowActivate:
@@ -334,6 +345,48 @@ bool TSkinManage::AllowWindow(std::string_view className) const {
         return doSkin;
     }
     return AllowWindowClass(className, skinData.SkinControls);
+}
+
+bool TSkinManage::SkinPopupMenu(QMenu& menu) {
+    std::erase_if(menuSkins_, [](const auto& m) { return m->Menu() == nullptr; });
+    if (!skinningOn_) {
+        return false;
+    }
+    SkinQueryEvent query;
+    QCoreApplication::sendEvent(&menu, &query);
+    const bool known = std::any_of(menuSkins_.begin(), menuSkins_.end(),
+                                   [&](const auto& m) { return m->Menu() == &menu; });
+    if (query.skinned || known) {
+        return false;
+    }
+    TSkinData* skinData = ChooseSkinData(&menu);
+    if (skinData == nullptr || skinData->Empty() || !skinData->SkinControls.Has(xcMainMenu)) {
+        return false;
+    }
+    menuSkins_.push_back(std::make_unique<TWinSkinPopMenu>(menu, *skinData));
+    if (menuFlag_) {
+        menuSkins_.back()->SetOwnMenu(true);
+    }
+    return true;
+}
+
+bool TSkinManage::UnskinPopupMenu(QMenu& menu) {
+    const auto it = std::find_if(menuSkins_.begin(), menuSkins_.end(),
+                                 [&](const auto& m) { return m->Menu() == &menu; });
+    if (it == menuSkins_.end()) {
+        return false;
+    }
+    menuSkins_.erase(it);
+    if (menuSkins_.empty()) {
+        menuFlag_ = false;
+    }
+    return true;
+}
+
+void TSkinManage::MarkPopupMenus() {
+    for (auto& menuSkin : menuSkins_) {
+        menuSkin->SetOwnMenu(true);
+    }
 }
 
 int TSkinManage::CountMdiChildren() const {

@@ -414,6 +414,9 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
                                     buttonHot)) {
     case SystemMenuRequest::Open:
         lastSysMenuTick_ = now;
+        if (TSkinManage* manager = TSkinManage::Instance()) {
+            manager->SetMenuFlag(true);
+        }
         systemMenu_->popup(globalPoint);
         break;
     case SystemMenuRequest::CloseWindow:
