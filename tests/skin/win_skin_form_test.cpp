@@ -444,6 +444,10 @@ TEST_F(SkinEngineTest, BordersOfASizeableWindowResizeIt) {
     ShowAndActivate(*form);
     ASSERT_NE(WaitForSkin(*form), nullptr);
     const QRect start = form->geometry();
+    QTest::mouseMove(form.get(), QPoint(form->width() - 2, 100));
+    EXPECT_EQ(form->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(form.get(), QPoint(150, 14));
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
     DragBy(*form, QPoint(form->width() - 2, 100), QPoint(30, 0));
     EXPECT_EQ(form->geometry(), start.adjusted(0, 0, 30, 0));
     DragBy(*form, QPoint(100, form->height() - 1), QPoint(0, 25));
