@@ -242,7 +242,7 @@ void TWinSkinForm::FitWindowToSkin(bool keepClient) {
     // The client size: what the window holds inside the frame it has now.
     QSize client = clientAtAttach_;
     if (keepClient) {
-        client = w.size().shrunkBy(w.contentsMargins() - savedMargins_);
+        client = marginsSet_ ? w.size().shrunkBy(w.contentsMargins() - savedMargins_) : w.size();
     }
     SetNonClientMargins(true);
     if (windowState_ == WindowState::Maximized) {
