@@ -588,7 +588,14 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
         }
         return false;
     case QEvent::Leave:
+        // The hot caption button stays hot until the hover timer sees the mouse elsewhere: a
+        // popup opened by it takes the mouse, and a second click on it must still find it.
         ShowSizingCursor(HitPart::Nowhere);
+        return false;
+    case QEvent::WindowTitleChange:
+        // The title band shows the new caption at once.
+        captionText_ = CaptionOf(*window_);
+        window_->update();
         return false;
     case QEvent::WindowStateChange:
         ReadWindowState();
