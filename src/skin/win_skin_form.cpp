@@ -532,6 +532,10 @@ void TWinSkinForm::DoCaptionAction(QPoint globalPoint) {
     }
 }
 
+void TWinSkinForm::UpdateFrame() {
+    window_->update(QRegion(window_->rect()).subtracted(QRegion(window_->contentsRect())));
+}
+
 bool TWinSkinForm::PaintingAllowed() const {
     return (state_ == AttachState::Active || state_ == AttachState::Reskinning) &&
            frameKind_ != FrameKind::Frameless && FrameSkinning() && !skinData_->Empty();
@@ -584,7 +588,7 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 hoverTimer_.stop();
             }
-            window_->update();
+            UpdateFrame();
         }
         return false;
     case QEvent::Leave:
@@ -595,7 +599,7 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::WindowTitleChange:
         // The title band shows the new caption at once.
         captionText_ = CaptionOf(*window_);
-        window_->update();
+        UpdateFrame();
         return false;
     case QEvent::WindowStateChange:
         ReadWindowState();
