@@ -14,6 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/tag.h"
 #include "platform/window_placement.h"
+#include "skin/win_skin_data.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -86,6 +87,9 @@ TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
     const std::string domain = StoreDomain(StoreSettings::FromEnvironment().storeHost);
     setWindowTitle(QString::fromStdString("(Vellumo V2.1)" + domain + " "));
     buildLayout();
+    SkinData1 = new skin::TSkinData(this);
+    SkinData1->setObjectName("SkinData1");
+    SkinData1->Loaded();
     FormCreate();
 }
 
@@ -217,6 +221,9 @@ QWidget* TForm1::buildRightMenu() {
 }
 
 void TForm1::FormCreate() {
+    // Without the skin file the windows stay plain, and nothing is said.
+    SkinData1->SetSkinFile(ProgramFolder() + "Skin.skn");
+    SkinData1->SetActive(true);
     OpenDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
                    "list"};
     CentreOnScreen(*this);
