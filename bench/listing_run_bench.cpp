@@ -17,13 +17,6 @@ namespace {
 
 constexpr int kPages = 50;
 
-std::string LongNode() {
-    for (const std::string& node : vellumo::demo::CatalogueNodes())
-        if (vellumo::demo::ShapeOf(node).pages >= kPages)
-            return node;
-    return {};
-}
-
 const vellumo::demo::DemoStoreProcess& Store() {
     static const auto store =
         std::make_unique<vellumo::demo::DemoStoreProcess>(VELLUMO_DEMO_STORE_PATH);
@@ -37,7 +30,7 @@ vellumo::StoreSettings Settings() {
 void BM_ListingRun(benchmark::State& state) {
     vellumo::HttpClient client;
     vellumo::ListingRun run(client, Settings());
-    const std::string node = LongNode();
+    const std::string node = vellumo::demo::FirstNodeWithPages(kPages);
     std::vector<std::string> lines;
     for (auto _ : state) {
         const auto outcome = run.StartListing(node, 1, 1, kPages, lines);
@@ -55,7 +48,8 @@ size_t Append(char* data, size_t size, size_t count, void* body) {
 }
 
 void BM_PlainCurlGets(benchmark::State& state) {
-    const std::string listUrl = Settings().ListingAddress(LongNode(), 1);
+    const std::string listUrl =
+        Settings().ListingAddress(vellumo::demo::FirstNodeWithPages(kPages), 1);
     std::vector<std::string> addresses;
     for (int page = 1; page <= kPages; ++page)
         addresses.push_back(vellumo::ListingPageAddress(listUrl, page));

@@ -28,7 +28,7 @@ const DecodeTables kTables;
 
 } // namespace
 
-int ReferenceLzhuf::GetBit() {
+void ReferenceLzhuf::FillBitBuffer() {
     while (getlen_ <= 8) {
         int i = (*read_)();
         if (i < 0)
@@ -36,6 +36,10 @@ int ReferenceLzhuf::GetBit() {
         getbuf_ |= static_cast<unsigned>(i) << (8 - getlen_);
         getlen_ += 8;
     }
+}
+
+int ReferenceLzhuf::GetBit() {
+    FillBitBuffer();
     const unsigned i = getbuf_;
     getbuf_ = (getbuf_ << 1) & 0xFFFF;
     getlen_--;
@@ -43,13 +47,7 @@ int ReferenceLzhuf::GetBit() {
 }
 
 int ReferenceLzhuf::GetByte() {
-    while (getlen_ <= 8) {
-        int i = (*read_)();
-        if (i < 0)
-            i = 0;
-        getbuf_ |= static_cast<unsigned>(i) << (8 - getlen_);
-        getlen_ += 8;
-    }
+    FillBitBuffer();
     const unsigned i = getbuf_;
     getbuf_ = (getbuf_ << 8) & 0xFFFF;
     getlen_ -= 8;

@@ -17,6 +17,7 @@ public:
     void Decode(uint32_t size, const ReadByte& read, const WriteByte& write);
 
 private:
+    void FillBitBuffer();
     int GetBit();
     int GetByte();
     void StartHuff();

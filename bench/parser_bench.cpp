@@ -17,18 +17,10 @@ namespace {
 
 constexpr int kPages = 50;
 
-// The first catalogue node with at least 50 pages.
-std::string LongNode() {
-    for (const std::string& node : vellumo::demo::CatalogueNodes())
-        if (vellumo::demo::ShapeOf(node).pages >= kPages)
-            return node;
-    return {};
-}
-
 const std::vector<std::string>& Pages() {
     static const std::vector<std::string> pages = [] {
         std::vector<std::string> pages;
-        const std::string node = LongNode();
+        const std::string node = vellumo::demo::FirstNodeWithPages(kPages);
         for (int page = 1; page <= kPages; ++page)
             pages.push_back(vellumo::DecodeListingPage(vellumo::demo::ListingPage(node, 1, page)));
         return pages;

@@ -101,6 +101,13 @@ NodeShape ShapeOf(std::string_view node) {
     return shape;
 }
 
+std::string FirstNodeWithPages(int pages) {
+    for (const std::string& node : CatalogueNodes())
+        if (ShapeOf(node).pages >= pages)
+            return node;
+    return {};
+}
+
 namespace {
 
 std::vector<DemoProduct> MakeSortedProducts(std::string_view node, int sortType) {

@@ -41,6 +41,9 @@ bool IsCatalogueNode(std::string_view node);
 // The deterministic shape of a node: 3 to 60 pages, the last one partly filled.
 NodeShape ShapeOf(std::string_view node);
 
+// The first catalogue node with at least `pages` listing pages (benchmarks use it).
+std::string FirstNodeWithPages(int pages);
+
 // All products of a node in one sort order: 1 sales ranking, 2 newest first, 3 highest
 // store price first, 4 lowest store price first (any other value counts as 1).
 std::vector<DemoProduct> ProductsOf(std::string_view node, int sortType);
