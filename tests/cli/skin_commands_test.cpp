@@ -1,0 +1,211 @@
+#include "run_tool.h"
+
+#include "skin/skin_elements.h"
+#include "skin/skin_loader.h"
+#include "skin/skin_writer.h"
+
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <cstring>
+#include <filesystem>
+#include <fstream>
+
+namespace vellumo {
+namespace {
+
+namespace fs = std::filesystem;
+using testing::RunCli;
+
+class TempFolder {
+public:
+    TempFolder() {
+        std::string pattern = (fs::temp_directory_path() / "vellumo-skin-XXXXXX").string();
+        path_ = mkdtemp(pattern.data());
+    }
+    ~TempFolder() { fs::remove_all(path_); }
+    fs::path operator/(const std::string& name) const { return path_ / name; }
+    const fs::path& path() const { return path_; }
+
+private:
+    fs::path path_;
+};
+
+skin::Bytes ReadBytes(const fs::path& path) {
+    std::ifstream in(path, std::ios::binary);
+    return skin::Bytes((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+}
+
+void WriteBytes(const fs::path& path, std::string_view bytes) {
+    std::ofstream(path, std::ios::binary) << bytes;
+}
+
+class NoReport : public skin::SkinReport {
+public:
+    void ShowMessage(const std::string& text) override { ADD_FAILURE() << text; }
+};
+
+skin::SkinData LoadFile(const fs::path& path) {
+    skin::SkinData data;
+    NoReport report;
+    EXPECT_TRUE(skin::LoadSkin(ReadBytes(path), data, report)) << path;
+    return data;
+}
+
+void ExpectSameObject(const skin::TDataSkinObject& a, const skin::TDataSkinObject& b) {
+    SCOPED_TRACE(a.Name);
+    EXPECT_EQ(a.Name, b.Name);
+    EXPECT_EQ(a.Image, b.Image);
+    EXPECT_EQ(
+        (std::array{a.LeftWidth, a.TopHeight, a.RightWidth, a.BottomHeight, a.Trans, a.Tile,
+                    a.FrameCount, a.Style, a.NormalColour, a.MouseOverColour, a.PressedColour}),
+        (std::array{b.LeftWidth, b.TopHeight, b.RightWidth, b.BottomHeight, b.Trans, b.Tile,
+                    b.FrameCount, b.Style, b.NormalColour, b.MouseOverColour, b.PressedColour}));
+    EXPECT_EQ((std::array{a.NormalColour2, a.MouseOverColour2, a.PressedColour2}),
+              (std::array{b.NormalColour2, b.MouseOverColour2, b.PressedColour2}));
+}
+
+void ExpectSameSkinData(const skin::SkinData& a, const skin::SkinData& b) {
+    EXPECT_EQ(a.SkinName, b.SkinName);
+    EXPECT_EQ(std::memcmp(&a.SkinColours, &b.SkinColours, sizeof(a.SkinColours)), 0);
+    EXPECT_EQ(a.ExtraColours, b.ExtraColours);
+    for (const auto border : {&skin::SkinData::LeftBorder, &skin::SkinData::RightBorder,
+                              &skin::SkinData::TopBorder, &skin::SkinData::BottomBorder})
+        ExpectSameObject(a.*border, b.*border);
+    ExpectSameObject(a.Title, b.Title);
+    ExpectSameObject(a.Buttons, b.Buttons);
+    EXPECT_EQ(a.Buttons.CheckImage, b.Buttons.CheckImage);
+    EXPECT_EQ(a.Buttons.RadioImage, b.Buttons.RadioImage);
+    EXPECT_EQ(a.Buttons.CheckFrameCount, b.Buttons.CheckFrameCount);
+    EXPECT_EQ(a.Buttons.RadioFrameCount, b.Buttons.RadioFrameCount);
+    ASSERT_EQ(a.CaptionButtons.size(), b.CaptionButtons.size());
+    for (size_t i = 0; i < a.CaptionButtons.size(); ++i) {
+        const auto& x = a.CaptionButtons[i];
+        const auto& y = b.CaptionButtons[i];
+        ExpectSameObject(x, y);
+        EXPECT_EQ((std::array{x.Action, x.Align, x.Xcoord, x.Ycoord, x.CombineOp, x.Visibility,
+                              x.Visibility1}),
+                  (std::array{y.Action, y.Align, y.Xcoord, y.Ycoord, y.CombineOp, y.Visibility,
+                              y.Visibility1}));
+    }
+    for (const skin::ElementInfo& info : skin::ElementTable()) {
+        const auto* x = skin::ElementOf(a, info);
+        const auto* y = skin::ElementOf(b, info);
+        ASSERT_EQ(x == nullptr, y == nullptr) << info.section;
+        if (x)
+            ExpectSameObject(*x, *y);
+    }
+    if (a.ComboButton && b.ComboButton) {
+        EXPECT_EQ(a.ComboButton->Image2, b.ComboButton->Image2);
+    }
+}
+
+TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
+    const auto result = RunCli({"skin", "inspect", VELLUMO_DEFAULT_SKIN});
+    ASSERT_EQ(result.status, 0) << result.err;
+    for (const char* line : {
+             "  skin.ini\t",
+             "skin name: Vellumo Paper",
+             "  Left: 4 px, image 8x64, 2 frames, fixed 28/6, middle stretched, trans 1",
+             "  Top: 28 px, image 56x56, 2 frames",
+             "  ButtonFace: 244,241,234",
+             "  BUTTON.CLOSE: action 0, align 1, at 28,4, 4 frames, image 88x20",
+             "  (MDI child): action 9, align 100",
+             "check 156x13 in 12 frames; radio 104x13 in 8 frames",
+             "  MenuItem: 120x20, 5 frames, margins 3,3,3,3, tile 0, trans 1",
+             "  Tabs: missing",
+         })
+        EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+}
+
+TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
+    TempFolder temp;
+    const auto unpacked =
+        RunCli({"skin", "unpack", VELLUMO_DEFAULT_SKIN, "-o", (temp / "dir").string()});
+    ASSERT_EQ(unpacked.status, 0) << unpacked.err;
+    EXPECT_EQ(unpacked.out, "unpacked 27 entries into " + (temp / "dir").string() + "\n");
+    EXPECT_TRUE(fs::exists(temp / "dir" / "skin.ini"));
+    const auto packed =
+        RunCli({"skin", "pack", (temp / "dir").string(), "-o", (temp / "again.skn").string()});
+    ASSERT_EQ(packed.status, 0) << packed.err;
+    ExpectSameSkinData(LoadFile(VELLUMO_DEFAULT_SKIN), LoadFile(temp / "again.skn"));
+}
+
+TEST(SkinCommandTest, PackPutsTheDescriptionFirstAndKeepsOnlyBmpImages) {
+    TempFolder temp;
+    fs::create_directory(temp / "in");
+    WriteBytes(temp / "in" / "b.bmp", "BB");
+    WriteBytes(temp / "in" / "A.BMP", "A");
+    WriteBytes(temp / "in" / "My.Ini", "[TitlebarSkin]\nSkinName=Tiny\n");
+    ASSERT_EQ(
+        RunCli({"skin", "pack", "-o", (temp / "t.skn").string(), (temp / "in").string()}).status,
+        0);
+    const auto result = RunCli({"skin", "inspect", (temp / "t.skn").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out.substr(0, result.out.find("skin name")),
+              "entries: 3\n  my.ini\t29\n  a.bmp\t1\n  b.bmp\t2\n");
+    EXPECT_NE(result.out.find("skin name: Tiny\n"), std::string::npos);
+}
+
+TEST(SkinCommandTest, UnpackSkipsEntriesThatAreNoPlainFileName) {
+    TempFolder temp;
+    const std::vector<skin::SkinEntry> entries{
+        {"skin.ini", {'x'}}, {"../escape.bmp", {'e'}}, {"", {'n'}}, {"skin.ini", {'y'}}};
+    const skin::Bytes file = skin::PackSkin(entries);
+    WriteBytes(temp / "evil.skn",
+               std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
+    const auto result =
+        RunCli({"skin", "unpack", (temp / "evil.skn").string(), "-o", (temp / "out").string()});
+    EXPECT_EQ(result.status, 0) << result.err;
+    EXPECT_EQ(result.out, "unpacked 1 entries into " + (temp / "out").string() + "\n");
+    EXPECT_NE(result.err.find("../escape.bmp"), std::string::npos);
+    EXPECT_FALSE(fs::exists(temp / "escape.bmp"));
+    EXPECT_EQ(ReadBytes(temp / "out" / "skin.ini"), skin::Bytes{'x'});
+}
+
+struct ErrorCase {
+    std::vector<std::string> args;
+    int status;
+    std::string message;
+};
+
+TEST(SkinCommandTest, ReportsErrorsClearly) {
+    TempFolder temp;
+    fs::create_directory(temp / "two");
+    WriteBytes(temp / "two" / "a.ini", "");
+    WriteBytes(temp / "two" / "b.ini", "");
+    fs::create_directory(temp / "stray");
+    WriteBytes(temp / "stray" / "skin.ini", "");
+    WriteBytes(temp / "stray" / "notes.txt", "");
+    WriteBytes(temp / "old.skn", std::string("\x10\0\0\0\xFF\xFF\xFF", 7));
+    const std::string missing = (temp / "missing.skn").string();
+
+    const std::vector<ErrorCase> cases{
+        {{"skin", "inspect", missing}, 1, "cannot read " + missing + ": no such file"},
+        {{"skin", "inspect", temp.path().string()}, 1, "not a regular file"},
+        {{"skin", "inspect", (temp / "old.skn").string()},
+         1,
+         "is refused (not a skin container of version 20000):\nThis is Older Skin File\n"
+         "Please update to new version !"},
+        {{"skin", "unpack", missing, "-o", (temp / "x").string()}, 1, "no such file"},
+        {{"skin", "pack", (temp / "two").string(), "-o", (temp / "x.skn").string()},
+         1,
+         "exactly one description file"},
+        {{"skin", "pack", (temp / "stray").string(), "-o", (temp / "x.skn").string()},
+         1,
+         "holds notes.txt, which is neither"},
+        {{"skin", "pack", missing, "-o", (temp / "x.skn").string()}, 1, "is not a folder"},
+        {{"skin"}, 2, "expects pack, unpack or inspect"},
+        {{"skin", "pack", "dir"}, 2, "pack expects INPUT -o OUTPUT"},
+        {{"skin", "shrink", "x"}, 2, "unknown action 'shrink'"},
+    };
+    for (const auto& [args, status, message] : cases) {
+        const auto result = RunCli(args);
+        EXPECT_EQ(result.status, status) << args[1];
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+    EXPECT_FALSE(fs::exists(temp / "x.skn"));
+}
+
+} // namespace
+} // namespace vellumo
