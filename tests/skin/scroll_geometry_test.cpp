@@ -18,7 +18,7 @@ TEST(MulDivTest, RoundsHalfAwayFromZeroAndRefusesZero) {
 }
 
 TEST(ScrollInfoTest, QtMaximumIsTheLastPosition) {
-    EXPECT_EQ(ScrollInfoFromSlider(0, 899, 100, 450), (ScrollInfo{0, 999, 100, 450}));
+    EXPECT_EQ(ScrollInfoFromSlider(0, 900, 100, 450), (ScrollInfo{0, 999, 100, 450}));
     EXPECT_EQ(ScrollInfoFromSlider(5, 50, 0, 7), (ScrollInfo{5, 50, 0, 7}));
 }
 
