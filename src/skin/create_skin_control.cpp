@@ -1,0 +1,67 @@
+#include "skin/skin_box.h"
+#include "skin/skin_button.h"
+#include "skin/skin_check_box.h"
+#include "skin/skin_com_box.h"
+#include "skin/skin_control.h"
+#include "skin/skin_edit.h"
+#include "skin/skin_scrollbar.h"
+#include "skin/skin_sizer.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QScrollBar>
+
+namespace vellumo::skin {
+
+TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control) {
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    switch (kind) {
+    case SkinControlKind::Button:
+        if (button != nullptr) {
+            return new TSkinButton(*button, kind);
+        }
+        break;
+    case SkinControlKind::BitButton:
+    case SkinControlKind::SpeedButton:
+        if (button != nullptr) {
+            return new TSkinBitButton(*button, kind);
+        }
+        break;
+    case SkinControlKind::CheckBox:
+        if (button != nullptr) {
+            return new TSkinCheckBox(*button);
+        }
+        break;
+    case SkinControlKind::RadioButton:
+        if (button != nullptr) {
+            return new TSkinRadioButton(*button);
+        }
+        break;
+    case SkinControlKind::ComBox:
+        if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+            return new TSkinComBox(*combo);
+        }
+        // A date edit that drops a calendar down is skinned as an edit.
+        return new TSkinEdit(control);
+    case SkinControlKind::Edit:
+        return new TSkinEdit(control);
+    case SkinControlKind::Box:
+        return new TSkinBox(control);
+    case SkinControlKind::Scrollbar:
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
+            return new TSkinScrollbar(*area, kind);
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(&control)) {
+            return new TSkinScrollbar(*bar);
+        }
+        break;
+    case SkinControlKind::Sizer:
+        return new TSkinSizer(control);
+    default:
+        break;
+    }
+    return new TSkinControl(control, kind);
+}
+
+} // namespace vellumo::skin
