@@ -35,3 +35,18 @@ function(vellumo_add_fuzzer target)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT}"
                          TIMEOUT 600)
 endfunction()
+
+# vellumo_add_qtest(<target> SOURCES ... LIBRARIES ... [ENVIRONMENT var=value ...])
+# A Qt Test program of one or more test objects (VELLUMO_QTEST); it runs on the offscreen platform unless ENVIRONMENT says otherwise.
+function(vellumo_add_qtest target)
+    cmake_parse_arguments(ARG "" "" "SOURCES;LIBRARIES;ENVIRONMENT" ${ARGN})
+    find_package(Qt6 REQUIRED COMPONENTS Test)
+    add_executable(${target} ${ARG_SOURCES} ${PROJECT_SOURCE_DIR}/tests/support/qt_test_main.cpp
+                   ${PROJECT_SOURCE_DIR}/tests/support/browser_recorder.h)
+    target_include_directories(${target} PRIVATE ${PROJECT_SOURCE_DIR}/tests/support)
+    set_target_properties(${target} PROPERTIES AUTOMOC ON)
+    target_link_libraries(${target} PRIVATE ${ARG_LIBRARIES} Qt6::Test)
+    add_test(NAME ${target} COMMAND ${target})
+    set_tests_properties(${target} PROPERTIES
+                         ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT 600)
+endfunction()

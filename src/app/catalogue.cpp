@@ -9,9 +9,13 @@ namespace vellumo {
 
 namespace {
 
-std::string CategoryMarker(int category) { return "mark" + std::to_string(category); }
+std::string CategoryMarker(int category) {
+    return "mark" + std::to_string(category);
+}
 
-bool IsDigit(char c) { return std::isdigit(static_cast<unsigned char>(c)) != 0; }
+bool IsDigit(char c) {
+    return std::isdigit(static_cast<unsigned char>(c)) != 0;
+}
 
 // True when the bytes from `from` up to the next CR (or the end) are one or more digits.
 bool DigitsToLineEnd(std::string_view text, size_t from) {

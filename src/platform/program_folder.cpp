@@ -12,8 +12,8 @@ std::string ProgramFolder() {
     } else {
         std::error_code error;
         const auto executable = std::filesystem::read_symlink("/proc/self/exe", error);
-        folder = error ? std::filesystem::current_path().string()
-                       : executable.parent_path().string();
+        folder =
+            error ? std::filesystem::current_path().string() : executable.parent_path().string();
     }
     if (folder.empty() || folder.back() != '/')
         folder.push_back('/');

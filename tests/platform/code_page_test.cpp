@@ -29,11 +29,16 @@ INSTANTIATE_TEST_SUITE_P(Texts, CodePageTest,
 
 TEST(CodePageTest, UnmappableCharactersBecomeQuestionMarksAndConversionGoesOn) {
     // U+1F600 and U+0E01 (Thai) have no place in code page 936.
-    EXPECT_EQ(Utf8ToCp936("a\xf0\x9f\x98\x80" "b\xe0\xb8\x81" "c"), "a?b?c");
+    EXPECT_EQ(Utf8ToCp936("a\xf0\x9f\x98\x80"
+                          "b\xe0\xb8\x81"
+                          "c"),
+              "a?b?c");
 }
 
 TEST(CodePageTest, MalformedInputBecomesQuestionMarks) {
-    EXPECT_EQ(Utf8ToCp936("a\xff" "b"), "a?b");
+    EXPECT_EQ(Utf8ToCp936("a\xff"
+                          "b"),
+              "a?b");
     // A UTF-8 sequence cut off by the end of the text.
     EXPECT_EQ(Utf8ToCp936("ab\xe6\xb5"), "ab?");
     // A GBK lead byte followed by a byte that cannot trail it, and one alone at the end.

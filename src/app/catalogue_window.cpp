@@ -1,0 +1,400 @@
+#include "app/catalogue_window.h"
+
+#include "app/catalogue.h"
+#include "app/program_values.h"
+#include "listing/listing_window.h"
+#include "platform/code_page.h"
+#include "platform/integer_text.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/program_folder.h"
+#include "platform/tag.h"
+#include "platform/window_placement.h"
+
+#include <QCheckBox>
+#include <QCloseEvent>
+#include <QCoreApplication>
+#include <QFile>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+#include <QVBoxLayout>
+
+#include <filesystem>
+
+namespace vellumo {
+
+namespace {
+
+// Component names of the category buttons, by category number 1 to 43.
+constexpr const char* kCategoryButtonNames[] = {
+    "Panel30", "Panel34", "Panel35", "Panel15", "Panel13", "Panel12", "Panel11", "Panel10",
+    "Panel9",  "Panel8",  "Panel7",  "Panel6",  "Panel5",  "Panel4",  "Panel24", "Panel23",
+    "Panel22", "Panel21", "Panel20", "Panel19", "Panel18", "Panel36", "Panel16", "Panel14",
+    "Panel2",  "Panel33", "Panel32", "Panel31", "Panel29", "Panel28", "Panel27", "Panel26",
+    "Panel46", "Panel45", "Panel44", "Panel43", "Panel61", "Panel60", "Panel59", "Panel58",
+    "Panel57", "Panel56", "Panel55"};
+static_assert(std::size(kCategoryButtonNames) == kCategoryCount);
+
+constexpr int kPageWidth = 137;
+constexpr int kMaxPage = 50;
+
+QString FromCp936(std::string_view text) {
+    return QString::fromStdString(Cp936ToUtf8(text));
+}
+
+QString Text(const char* utf8) {
+    return QString::fromUtf8(utf8);
+}
+
+std::string Question(const char* utf8) {
+    return Utf8ToCp936(utf8);
+}
+
+void Unpad(QLayout& layout) {
+    layout.setContentsMargins(0, 0, 0, 0);
+    layout.setSpacing(0);
+}
+
+// A panel used as a push button: inner bevel raised, outer bevel lowered.
+Panel* MakeButton(const QString& name, const QString& caption, int tag) {
+    auto* button = new Panel(name);
+    button->setCaption(caption);
+    button->setTag(tag);
+    button->setBevelInner(Panel::Bevel::Raised);
+    button->setBevelOuter(Panel::Bevel::Lowered);
+    return button;
+}
+
+QRadioButton* MakeRadio(const QString& name, const char* caption, int tag) {
+    auto* radio = new QRadioButton(Text(caption) + QString(8, ' '));
+    radio->setObjectName(name);
+    SetTag(*radio, tag);
+    return radio;
+}
+
+QLineEdit* MakePageEdit(const QString& name, const char* text) {
+    auto* edit = new QLineEdit(Text(text));
+    edit->setObjectName(name);
+    edit->setEnabled(false);
+    return edit;
+}
+
+} // namespace
+
+TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
+    : QWidget(parent), values_(values), dialogs_(dialogs) {
+    setObjectName("Form1");
+    buildLayout();
+    FormCreate();
+}
+
+void TForm1::buildLayout() {
+    setFont(QFont("MS Sans Serif", 8));
+    setBackgroundRole(QPalette::Button);
+    setAutoFillBackground(true);
+    auto* layout = new QHBoxLayout(this);
+    Unpad(*layout);
+    p1 = makePage("p1", 1, 14, "Panel17", {"Panel48", "Panel47"}, {2, 3});
+    P2 = makePage("P2", 15, 28, "Panel50", {"Panel53", "Panel51"}, {1, 3});
+    p3 = makePage("p3", 29, 43, "Panel76", {"Panel79", "Panel78"}, {1, 2});
+    P2->hide();
+    p3->hide();
+    layout->addWidget(p1);
+    layout->addWidget(P2);
+    layout->addWidget(p3);
+
+    auto* PanelRight = new Panel("PanelRight");
+    auto* right = new QHBoxLayout(PanelRight);
+    Unpad(*right);
+    LB1 = new ListBox("LB1");
+    connect(LB1, &QListWidget::currentRowChanged, this, [this] { LB1Click(); });
+    right->addWidget(LB1);
+    right->addWidget(buildRightMenu());
+    layout->addWidget(PanelRight, 1);
+
+    resize(617, 687);
+}
+
+Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory,
+                        const QString& stripName, const QString (&switchNames)[2],
+                        const int (&switchPages)[2]) {
+    auto* page = new Panel(name);
+    page->setFixedWidth(kPageWidth);
+    auto* column = new QVBoxLayout(page);
+    Unpad(*column);
+    for (int category = firstCategory; category <= lastCategory; ++category) {
+        // The category's name is the rest of its marker line in the name table.
+        const auto entries = SliceEntries(CategorySlice(NameTable(), category));
+        auto* button = MakeButton(kCategoryButtonNames[category - 1],
+                                  FromCp936(entries.empty() ? "" : entries.front()), category);
+        button->setFixedSize(135, 40);
+        connect(button, &Panel::clicked, this, [this, button] { Panel46Click(*button); });
+        column->addWidget(button);
+    }
+    // The strip holds the two page buttons; the strip itself does not react to clicks.
+    auto* strip = new Panel(stripName);
+    strip->setFixedSize(135, 32);
+    auto* row = new QHBoxLayout(strip);
+    Unpad(*row);
+    for (int i = 0; i < 2; ++i) {
+        auto* button = new Panel(switchNames[i]);
+        button->setCaption(QString::number(switchPages[i]));
+        button->setTag(switchPages[i]);
+        button->setBevelInner(Panel::Bevel::Raised);
+        button->setFixedSize(35, 30);
+        connect(button, &Panel::clicked, this, [this, button] { Panel48Click(*button); });
+        row->addWidget(button);
+    }
+    row->addStretch();
+    column->addWidget(strip);
+    column->addStretch();
+    return page;
+}
+
+QWidget* TForm1::buildRightMenu() {
+    auto* PanelRightMenu = new Panel("PanelRightMenu");
+    PanelRightMenu->setFixedWidth(119);
+    auto* menu = new QVBoxLayout(PanelRightMenu);
+    Unpad(*menu);
+
+    auto* PanelOnlineMenu = new Panel("PanelOnlineMenu");
+    PanelOnlineMenu->setFixedHeight(287);
+    auto* online = new QVBoxLayout(PanelOnlineMenu);
+    Unpad(*online);
+    PanelOnlineView = MakeButton("PanelOnlineView", Text("浏览"), 0);
+    PanelOnlineView->setFixedHeight(40);
+    connect(PanelOnlineView, &Panel::clicked, this, [this] { PanelOnlineViewClick(); });
+    online->addWidget(PanelOnlineView);
+    MemoNode = new QPlainTextEdit;
+    MemoNode->setObjectName("MemoNode");
+    MemoNode->setReadOnly(true);
+    MemoNode->setFixedHeight(72);
+    online->addWidget(MemoNode);
+    const char* sortCaptions[] = {"销售排行", "上架时间", "价格降序", "价格升序"};
+    for (int sort = 1; sort <= 4; ++sort) {
+        auto* radio = MakeRadio(QString("RadioButton%1").arg(sort), sortCaptions[sort - 1], sort);
+        radio->setChecked(sort == 1);
+        connect(radio, &QRadioButton::clicked, this, [this, radio] { RadioButtonClick(*radio); });
+        online->addWidget(radio);
+    }
+    online->addStretch();
+    menu->addWidget(PanelOnlineMenu);
+
+    auto* PanelRadio = new Panel("PanelRadio");
+    PanelRadio->setFixedHeight(93);
+    auto* modes = new QVBoxLayout(PanelRadio);
+    Unpad(*modes);
+    RadioOnline = MakeRadio("RadioOnline", "在线模式", 0);
+    RadioOnline->setChecked(true);
+    RadioButton5 = MakeRadio("RadioButton5", "装载列表", 0);
+    connect(RadioButton5, &QRadioButton::clicked, this,
+            [this] { ReportErrors(dialogs_, this, [this] { RadioButton5Click(); }); });
+    modes->addWidget(RadioOnline);
+    modes->addWidget(RadioButton5);
+    menu->addWidget(PanelRadio);
+
+    CheckBox1 = new QCheckBox(Text("指定页面") + QString(7, ' '));
+    CheckBox1->setObjectName("CheckBox1");
+    connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
+    Edit1 = MakePageEdit("Edit1", "1");
+    auto* Label1 = new QLabel(Text("至") + QString(11, ' '));
+    Label1->setObjectName("Label1");
+    Edit2 = MakePageEdit("Edit2", "50");
+    for (QLineEdit* edit : {Edit1, Edit2})
+        edit->installEventFilter(this);
+    menu->addWidget(CheckBox1);
+    menu->addWidget(Edit1);
+    menu->addWidget(Label1);
+    menu->addWidget(Edit2);
+    menu->addStretch();
+    return PanelRightMenu;
+}
+
+void TForm1::FormCreate() {
+    OpenDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
+                   "list"};
+    CentreOnScreen(*this);
+    Panel46Click(*findChild<Panel*>(kCategoryButtonNames[0]));
+}
+
+void TForm1::Panel46Click(Panel& sender) {
+    if (!values_.SelectedButtonName.empty())
+        findChild<Panel*>(QString::fromStdString(values_.SelectedButtonName))
+            ->setBevelInner(Panel::Bevel::Raised);
+    sender.setBevelInner(Panel::Bevel::Lowered);
+    values_.SelectedButtonName = sender.objectName().toStdString();
+    SetTag(*this, sender.tag());
+    {
+        const QSignalBlocker quiet(LB1);
+        LB1->setLines(SliceEntries(CategorySlice(NameTable(), sender.tag())));
+        LB1->setCurrentRow(0);
+    }
+    LB1Click();
+}
+
+void TForm1::Panel48Click(Panel& sender) {
+    if (!values_.SelectedButtonName.empty()) {
+        findChild<Panel*>(QString::fromStdString(values_.SelectedButtonName))
+            ->setBevelInner(Panel::Bevel::Raised);
+        values_.SelectedButtonName.clear();
+    }
+    const int page = sender.tag();
+    if (page < 1 || page > 3)
+        return;
+    p1->setVisible(page == 1);
+    P2->setVisible(page == 2);
+    p3->setVisible(page == 3);
+}
+
+void TForm1::LB1Click() {
+    const std::string entry = LB1->line(LB1->currentRow());
+    MemoNode->setPlainText(FromCp936(entry));
+    values_.CurrentSubcategory = entry;
+    LookupNodeId();
+}
+
+void TForm1::LookupNodeId() {
+    values_.CurrentNodeId =
+        vellumo::LookupNodeId(NodeTable(), Tag(*this), values_.CurrentSubcategory);
+}
+
+void TForm1::PanelOnlineViewClick() {
+    PanelOnlineView->setBevelInner(Panel::Bevel::Lowered);
+    // Whatever goes wrong on the way, the catalogue window comes back and nothing is said;
+    // what was done before the error stays done.
+    try {
+        if (values_.CurrentNodeId.empty()) {
+            if (dialogs_.Ask(this, Question("还没有选择分类。只能使用网站搜索功能。是否继续？")) ==
+                Dialogs::Answer::Yes)
+                ShowListWindow();
+            else
+                PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+            return;
+        }
+        if (values_.CurrentNodeId == std::to_string(Tag(*Form3)) &&
+            dialogs_.Ask(this, Question("是否装载上一次显示？")) == Dialogs::Answer::Yes) {
+            PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+            ShowListWindow();
+            return;
+        }
+        if (OfferSavedList())
+            return;
+        if (ConfirmDownload())
+            return;
+        if (CheckBox1->isChecked()) {
+            values_.FirstPage = StrToInt(Utf8ToCp936(Edit1->text().toStdString()));
+            values_.LastPage = StrToInt(Utf8ToCp936(Edit2->text().toStdString()));
+            if (values_.LastPage < values_.FirstPage)
+                values_.LastPage = kMaxPage;
+        } else {
+            values_.FirstPage = 1;
+            values_.LastPage = kMaxPage;
+        }
+        hide();
+        Form3->StartListing(values_.CurrentNodeId, values_.SortType);
+        ShowListWindow();
+    } catch (...) {
+        ShowAndActivate(*this);
+        PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+    }
+}
+
+bool TForm1::OfferSavedList() {
+    const std::string path = ProgramFolder() + "data/" + values_.CurrentNodeId;
+    if (!std::filesystem::exists(path))
+        return false;
+    if (dialogs_.Ask(this, Question("发现已保存的数据。是否装载？")) == Dialogs::Answer::No)
+        return false;
+    Form3->LoadListFile(path);
+    SetTag(*Form3, StrToInt(values_.CurrentNodeId));
+    hide();
+    Form3->ShowRecommendations();
+    ShowListWindow();
+    return true;
+}
+
+bool TForm1::ConfirmDownload() {
+    if (dialogs_.Ask(this, Question("需要1分钟左右下载数据。是否继续？（您可以指定下载的页数，"
+                                    "默认是1～50页）")) == Dialogs::Answer::Yes)
+        return false;
+    PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+    return true;
+}
+
+void TForm1::ShowListWindow() {
+    PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+    hide();
+    ShowAndActivate(*Form3);
+}
+
+void TForm1::RadioButtonClick(QRadioButton& sender) {
+    values_.SortType = Tag(sender);
+}
+
+void TForm1::RadioButton5Click() {
+    if (const auto file = dialogs_.ChooseFileToOpen(this, OpenDialog1)) {
+        Form3->ShowRecommendations();
+        Form3->LoadListFile(QFile::encodeName(*file).toStdString());
+        hide();
+        ShowAndActivate(*Form3);
+    }
+    RadioOnline->setChecked(true);
+}
+
+void TForm1::CheckBox1Click() {
+    Edit1->setEnabled(CheckBox1->isChecked());
+    Edit2->setEnabled(CheckBox1->isChecked());
+}
+
+void TForm1::edKeyPress(QLineEdit& sender, char& key) {
+    const auto code = static_cast<unsigned char>(key);
+    if ((code < '0' && code != 8) || (code > '9' && code != 127))
+        key = 0;
+    const int value = StrToInt(Utf8ToCp936(sender.text().toStdString()));
+    if (value < 1) {
+        sender.setText("1");
+        key = 0;
+    } else if (value > kMaxPage) {
+        sender.setText(QString::number(kMaxPage));
+        key = 0;
+    }
+}
+
+bool TForm1::eventFilter(QObject* watched, QEvent* event) {
+    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2))
+        return filterEditKey(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
+    return QWidget::eventFilter(watched, event);
+}
+
+// Runs edKeyPress for every byte that the key press types (a character of code page 936 is
+// one or two bytes, each a key press of its own); keys that type nothing, such as the arrows,
+// pass unfiltered. Returns true when the key is dropped.
+bool TForm1::filterEditKey(QLineEdit& edit, QKeyEvent& event) {
+    std::string bytes = Utf8ToCp936(event.text().toStdString());
+    if (bytes.empty() && event.key() == Qt::Key_Backspace)
+        bytes.push_back('\b');
+    if (bytes.empty())
+        return false;
+    bool dropped = false;
+    for (char key : bytes) {
+        bool failed = true;
+        ReportErrors(dialogs_, this, [&] {
+            edKeyPress(edit, key);
+            failed = false;
+        });
+        dropped = dropped || failed || key == 0;
+    }
+    return dropped;
+}
+
+void TForm1::closeEvent(QCloseEvent* event) {
+    // Closing the catalogue window ends the program, also while the listing window is open.
+    event->accept();
+    QCoreApplication::quit();
+}
+
+} // namespace vellumo

@@ -1,0 +1,172 @@
+#include "listing/http_client.h"
+
+#include "listing/http_address.h"
+
+#include <curl/curl.h>
+
+#include <cctype>
+#include <mutex>
+
+namespace vellumo {
+
+namespace {
+
+constexpr const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
+
+void InitCurlOnce() {
+    static std::once_flag once;
+    std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+}
+
+bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size())
+        return false;
+    for (size_t i = 0; i < prefix.size(); ++i)
+        if (std::tolower(static_cast<unsigned char>(text[i])) !=
+            std::tolower(static_cast<unsigned char>(prefix[i])))
+            return false;
+    return true;
+}
+
+// What one request gathers while curl runs it.
+struct Exchange {
+    const std::string* host = nullptr;
+    CookieJar* cookies = nullptr;
+    const std::atomic<bool>* cancel = nullptr;
+    std::string body;
+    bool tooLarge = false;
+    bool hasLocation = false; // of the latest response
+};
+
+// Called once per header line of every response, interim ones included.
+size_t OnHeader(char* data, size_t size, size_t count, void* context) {
+    auto& exchange = *static_cast<Exchange*>(context);
+    const std::string_view line(data, size * count);
+    if (StartsWithNoCase(line, "HTTP/")) {
+        exchange.hasLocation = false;
+    } else if (StartsWithNoCase(line, "Location:")) {
+        exchange.hasLocation = true;
+    } else if (StartsWithNoCase(line, "Set-Cookie2:")) {
+        exchange.cookies->SetCookie2(*exchange.host, line.substr(12));
+    } else if (StartsWithNoCase(line, "Set-Cookie:")) {
+        exchange.cookies->SetCookie(*exchange.host, line.substr(11));
+    }
+    return size * count;
+}
+
+size_t OnBody(char* data, size_t size, size_t count, void* context) {
+    auto& exchange = *static_cast<Exchange*>(context);
+    const size_t bytes = size * count;
+    if (exchange.body.size() + bytes > HttpClient::kMaxBodyBytes) {
+        exchange.tooLarge = true;
+        return 0; // makes curl abandon the transfer
+    }
+    exchange.body.append(data, bytes);
+    return bytes;
+}
+
+// Curl calls this about once a second while waiting, and more often while data flows.
+int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
+    const auto& exchange = *static_cast<Exchange*>(context);
+    return exchange.cancel != nullptr && exchange.cancel->load() ? 1 : 0;
+}
+
+struct HeaderList {
+    curl_slist* list = nullptr;
+    ~HeaderList() { curl_slist_free_all(list); }
+    void Add(const std::string& line) { list = curl_slist_append(list, line.c_str()); }
+};
+
+} // namespace
+
+HttpError::HttpError(HttpFailure failure, long status, const std::string& reason)
+    : std::runtime_error(reason), m_failure(failure), m_status(status) {}
+
+struct HttpClient::Handle {
+    CURL* curl = nullptr;
+    Handle() {
+        InitCurlOnce();
+        curl = curl_easy_init();
+    }
+    ~Handle() { curl_easy_cleanup(curl); }
+};
+
+HttpClient::HttpClient() : m_handle(std::make_unique<Handle>()) {}
+
+HttpClient::~HttpClient() = default;
+
+CookieJar HttpClient::Cookies() const {
+    std::lock_guard lock(m_mutex);
+    return m_cookies;
+}
+
+std::string HttpClient::Get(const std::string& address, const std::atomic<bool>* cancel) {
+    std::lock_guard lock(m_mutex);
+    const auto parsed = ParseHttpAddress(address);
+    if (!parsed)
+        throw HttpError(HttpFailure::Connection, 0, "not an http:// address: " + address);
+    if (cancel != nullptr && cancel->load())
+        throw HttpError(HttpFailure::Cancelled, 0, "cancelled");
+
+    // Curl writes its own Host line right after the request line; the empty "Host:" entry
+    // removes it, so our headers go out in exactly this order.
+    HeaderList headers;
+    headers.Add("Host:");
+    headers.Add("Content-Type: text/html");
+    headers.Add("Host: " + parsed->hostHeader);
+    headers.Add("Accept: text/html, */*");
+    headers.Add(std::string("User-Agent: ") + kUserAgent);
+    if (const std::string cookie = m_cookies.CookieHeader(parsed->host); !cookie.empty())
+        headers.Add("Cookie: " + cookie);
+
+    Exchange exchange;
+    exchange.host = &parsed->host;
+    exchange.cookies = &m_cookies;
+    exchange.cancel = cancel;
+
+    CURL* curl = m_handle->curl;
+    curl_easy_reset(curl);
+    char errorText[CURL_ERROR_SIZE] = "";
+    curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
+    curl_easy_setopt(curl, CURLOPT_URL, parsed->origin.c_str());
+    // The request target goes out exactly as built, never normalised or percent-encoded.
+    curl_easy_setopt(curl, CURLOPT_REQUEST_TARGET, parsed->target.c_str());
+    curl_easy_setopt(curl, CURLOPT_HTTP_VERSION, CURL_HTTP_VERSION_1_1);
+    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.list);
+    curl_easy_setopt(curl, CURLOPT_PROXY, "");
+    curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+    curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
+    curl_easy_setopt(curl, CURLOPT_MAXFILESIZE_LARGE, static_cast<curl_off_t>(kMaxBodyBytes));
+    curl_easy_setopt(curl, CURLOPT_HEADERFUNCTION, OnHeader);
+    curl_easy_setopt(curl, CURLOPT_HEADERDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, OnBody);
+    curl_easy_setopt(curl, CURLOPT_WRITEDATA, &exchange);
+    curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
+    curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
+    curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+
+    const CURLcode result = curl_easy_perform(curl);
+    long status = 0;
+    curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+    if (result == CURLE_ABORTED_BY_CALLBACK)
+        throw HttpError(HttpFailure::Cancelled, status, "cancelled");
+    if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+        throw HttpError(HttpFailure::TooLarge, status, "response body larger than 64 MiB");
+    if (result != CURLE_OK)
+        throw HttpError(HttpFailure::Connection, status,
+                        *errorText != '\0' ? errorText : curl_easy_strerror(result));
+    const std::string statusText = "HTTP status " + std::to_string(status);
+    if (exchange.hasLocation || (status >= 300 && status < 400 && status != 304))
+        throw HttpError(HttpFailure::Redirect, status, statusText + " (redirect)");
+    if (status < 200 || status > 299)
+        throw HttpError(HttpFailure::Status, status, statusText);
+    return std::move(exchange.body);
+}
+
+HttpClient& SharedHttpClient() {
+    static HttpClient client;
+    return client;
+}
+
+} // namespace vellumo

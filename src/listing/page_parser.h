@@ -1,0 +1,54 @@
+#pragma once
+
+#include <string>
+#include <string_view>
+#include <vector>
+
+namespace vellumo {
+
+// The product ids a listing run carries from page to page (both empty at the start of a
+// run): the id of the first product listed from the page being parsed, and the same for
+// the previous page.
+struct PageIds {
+    std::string pageFirstId;
+    std::string prevPageFirstId;
+};
+
+// What the end of a page means for the run.
+enum class PageVerdict {
+    NextPage,     // the page had products and repeated nothing: fetch the next page
+    NoProducts,   // no product block at or after byte 1000: the run is over
+    RepeatedPage, // a product had the previous page's first id: the run is over
+};
+
+// The eight fields of one product, code page 936 bytes.
+struct ProductFields {
+    std::string id;
+    std::string title;
+    std::string author;
+    std::string publisher;
+    std::string pubDate;
+    std::string listPrice;
+    std::string storePrice;
+    std::string stock;
+};
+
+// The list line of a product: title, "  ", author, "  ", publisher, "  ", date,
+// " 市场价：", list price, " 卓越价：", store price, " 存货：", stock, "  ID：", id (labels in
+// code page 936). Empty fields leave their separators in place.
+std::string ListLine(const ProductFields& product);
+
+// Scans one decoded listing page (code page 936) forward from byte 1000 and appends one
+// list line per product block to `lines`. Updates `ids`: the first listed product's id
+// becomes pageFirstId; at the end of a NextPage page pageFirstId moves into prevPageFirstId
+// and is emptied. Stops at the first product whose id equals prevPageFirstId (lines
+// already added from this page stay).
+//
+// Field searches never run into the next product block: an optional field (author,
+// publisher, date, the two prices, stock) whose markers are not both found before the next
+// block is empty and moves nothing. A block without its picture block, id or title
+// markers is skipped. The scan always moves forward and ends; each block is handled at
+// most once.
+PageVerdict ParseProductPage(std::string_view page, PageIds& ids, std::vector<std::string>& lines);
+
+} // namespace vellumo

@@ -1,0 +1,50 @@
+#include "platform/list_box.h"
+
+#include "platform/code_page.h"
+
+#include <stdexcept>
+
+namespace vellumo {
+
+namespace {
+
+constexpr int kBytesRole = Qt::UserRole;
+
+QListWidgetItem* MakeItem(const std::string& line) {
+    auto* item = new QListWidgetItem(QString::fromStdString(Cp936ToUtf8(line)));
+    item->setData(kBytesRole, QByteArray::fromStdString(line));
+    return item;
+}
+
+} // namespace
+
+ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
+    setObjectName(name);
+    setUniformItemSizes(true);
+}
+
+void ListBox::setLines(const std::vector<std::string>& lines) {
+    clear();
+    appendLines(lines);
+}
+
+void ListBox::appendLines(const std::vector<std::string>& lines) {
+    for (const std::string& line : lines)
+        addItem(MakeItem(line));
+}
+
+std::vector<std::string> ListBox::lines() const {
+    std::vector<std::string> result;
+    result.reserve(static_cast<size_t>(count()));
+    for (int row = 0; row < count(); ++row)
+        result.push_back(line(row));
+    return result;
+}
+
+std::string ListBox::line(int row) const {
+    if (row < 0 || row >= count())
+        throw std::out_of_range("List index out of bounds (" + std::to_string(row) + ")");
+    return item(row)->data(kBytesRole).toByteArray().toStdString();
+}
+
+} // namespace vellumo

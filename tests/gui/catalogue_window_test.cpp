@@ -1,0 +1,343 @@
+#include "program_under_test.h"
+#include "qt_test_main.h"
+
+#include "platform/code_page.h"
+#include "platform/list_box.h"
+#include "platform/panel.h"
+#include "platform/tag.h"
+
+#include <QCheckBox>
+#include <QLineEdit>
+#include <QPlainTextEdit>
+#include <QRadioButton>
+
+#include <QDir>
+
+#include <fstream>
+
+namespace vellumo::testing {
+
+namespace {
+
+const QString kDownloadQuestion =
+    QString::fromUtf8("需要1分钟左右下载数据。是否继续？（您可以指定下载的页数，默认是1～50页）");
+
+void ChooseEntry(ListBox& list, const char* utf8) {
+    const auto items = list.findItems(QString::fromUtf8(utf8), Qt::MatchExactly);
+    QVERIFY(!items.isEmpty());
+    list.setCurrentItem(items.front());
+}
+
+// Types each character as one key press carrying that character, as a keyboard or an input
+// method delivers it (QTest::keyClicks takes Latin-1 only).
+void Type(QWidget& widget, const QString& text) {
+    for (const QChar c : text) {
+        const Qt::Key key = c.unicode() < 0x80 ? Qt::Key(c.toUpper().unicode()) : Qt::Key_unknown;
+        QTest::sendKeyEvent(QTest::Click, &widget, key, QString(c), Qt::NoModifier);
+    }
+}
+
+} // namespace
+
+class CatalogueWindowTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void startUpChoosesCategoryOneOnPageOne() {
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        QVERIFY(form.isVisible());
+        QVERIFY(!program.form3->isVisible());
+        QCOMPARE(program.find<Panel>(form, "Panel30").bevelInner(), Panel::Bevel::Lowered);
+        QCOMPARE(program.values.SelectedButtonName, std::string("Panel30"));
+        QCOMPARE(Tag(form), 1);
+        QCOMPARE(program.find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
+                 QString::fromUtf8("经济与管理"));
+        QCOMPARE(program.values.CurrentSubcategory, Utf8ToCp936("经济与管理"));
+        QCOMPARE(program.values.CurrentNodeId, std::string("56109"));
+        QCOMPARE(program.find<ListBox>(form, "LB1").currentRow(), 0);
+        QVERIFY(program.find<Panel>(form, "p1").isVisible());
+        QVERIFY(!program.find<Panel>(form, "P2").isVisible());
+        QVERIFY(!program.find<Panel>(form, "p3").isVisible());
+        QVERIFY(program.find<QRadioButton>(form, "RadioButton1").isChecked());
+        QVERIFY(program.find<QRadioButton>(form, "RadioOnline").isChecked());
+        QVERIFY(!program.find<QCheckBox>(form, "CheckBox1").isChecked());
+        for (const char* name : {"Edit1", "Edit2"})
+            QVERIFY(!program.find<QLineEdit>(form, name).isEnabled());
+        QCOMPARE(program.find<QLineEdit>(form, "Edit2").text(), QString("50"));
+        QCOMPARE(Tag(*program.form3), 0);
+    }
+
+    // Each page holds its category buttons in tag order, then a strip offering the two
+    // other pages.
+    void pagesHoldTheirButtonsAndStrips() {
+        ProgramUnderTest program;
+        const struct {
+            const char* page;
+            int first, last;
+            const char* strip;
+            QList<int> offers;
+        } pages[] = {{"p1", 1, 14, "Panel17", {2, 3}},
+                     {"P2", 15, 28, "Panel50", {1, 3}},
+                     {"p3", 29, 43, "Panel76", {1, 2}}};
+        for (const auto& page : pages) {
+            Panel& panel = program.find<Panel>(*program.form1, page.page);
+            QList<int> tags;
+            QList<int> offers;
+            for (Panel* child : panel.findChildren<Panel*>()) {
+                if (child->parentWidget() == &panel && child->objectName() != page.strip)
+                    tags.append(child->tag());
+                else if (child->parentWidget()->objectName() == page.strip)
+                    offers.append(child->tag());
+            }
+            QList<int> expected;
+            for (int tag = page.first; tag <= page.last; ++tag)
+                expected.append(tag);
+            QCOMPARE(tags, expected);
+            QCOMPARE(offers, page.offers);
+        }
+        Panel& politics = program.find<Panel>(*program.form1, "Panel19");
+        QCOMPARE(politics.caption(), QString::fromUtf8("政治与军事"));
+        QCOMPARE(politics.size(), QSize(135, 40));
+    }
+
+    void politicsOfCategoryTwentyIsItsOwnNode() {
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        ProgramUnderTest::click(program.find<Panel>(form, "Panel48")); // page 2
+        ProgramUnderTest::click(program.find<Panel>(form, "Panel19")); // category 20
+        QCOMPARE(Tag(form), 20);
+        QCOMPARE(program.values.CurrentNodeId, std::string("1159"));
+        ChooseEntry(program.find<ListBox>(form, "LB1"), "政治");
+        QCOMPARE(program.find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
+                 QString::fromUtf8("政治"));
+        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+
+        // The arrow keys move the choice too, looking each entry up.
+        ListBox& list = program.find<ListBox>(form, "LB1");
+        const int row = list.currentRow();
+        QTest::keyClick(&list, Qt::Key_Down);
+        QCOMPARE(list.currentRow(), row + 1);
+        QCOMPARE(program.values.CurrentSubcategory, list.line(row + 1));
+        QVERIFY(program.values.CurrentNodeId != "1160");
+    }
+
+    void pageSwitchLeavesNoButtonPressedButKeepsTheNode() {
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        ProgramUnderTest::click(program.find<Panel>(form, "Panel48"));
+        ProgramUnderTest::click(program.find<Panel>(form, "Panel19"));
+        ChooseEntry(program.find<ListBox>(form, "LB1"), "政治");
+        ProgramUnderTest::click(program.find<Panel>(form, "Panel51")); // page 3
+        QVERIFY(program.find<Panel>(form, "p3").isVisible());
+        QVERIFY(!program.find<Panel>(form, "P2").isVisible());
+        QVERIFY(program.values.SelectedButtonName.empty());
+        QCOMPARE(program.find<Panel>(form, "Panel19").bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+        QCOMPARE(Tag(form), 20);
+
+        // A click on the strip beside its buttons changes nothing.
+        Panel& strip = program.find<Panel>(form, "Panel76");
+        QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(120, 16));
+        QVERIFY(program.find<Panel>(form, "p3").isVisible());
+        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+    }
+
+    void noToTheDownloadQuestionDoesNothing() {
+        ProgramUnderTest program;
+        program.dialogs.answers = {Dialogs::Answer::No};
+        Panel& browse = program.find<Panel>(*program.form1, "PanelOnlineView");
+        ProgramUnderTest::click(browse);
+        QCOMPARE(program.dialogs.questions, QStringList{kDownloadQuestion});
+        QVERIFY(program.form1->isVisible());
+        QVERIFY(!program.form3->isVisible());
+        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(Tag(*program.form3), 0);
+        QVERIFY(!QFile::exists(program.path("tmp")));
+    }
+
+    void sortRadioSetsTheSortType() {
+        ProgramUnderTest program;
+        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton3"));
+        QCOMPARE(program.values.SortType, 3);
+        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton2"));
+        QCOMPARE(program.values.SortType, 2);
+        QVERIFY(program.find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
+    }
+
+    // The page range is read at the launch of a download; no store answers here, so the
+    // run itself fails and the catalogue window comes back.
+    void pageRangeIsReadAtEveryDownload_data() {
+        QTest::addColumn<bool>("ticked");
+        QTest::addColumn<QString>("first");
+        QTest::addColumn<QString>("last");
+        QTest::addColumn<int>("firstPage");
+        QTest::addColumn<int>("lastPage");
+        QTest::newRow("30 to 10 gives 30 to 50") << true << "30"
+                                                 << "10" << 30 << 50;
+        QTest::newRow("59 to 50 stays") << true << "59"
+                                        << "50" << 59 << 50;
+        QTest::newRow("3 to 5") << true << "3"
+                                << "5" << 3 << 5;
+        QTest::newRow("range off") << false << "30"
+                                   << "40" << 1 << 50;
+    }
+    void pageRangeIsReadAtEveryDownload() {
+        QFETCH(bool, ticked);
+        QFETCH(QString, first);
+        QFETCH(QString, last);
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        if (ticked)
+            ProgramUnderTest::click(program.find<QCheckBox>(form, "CheckBox1"));
+        QCOMPARE(program.find<QLineEdit>(form, "Edit1").isEnabled(), ticked);
+        program.find<QLineEdit>(form, "Edit1").setText(first);
+        program.find<QLineEdit>(form, "Edit2").setText(last);
+        program.dialogs.answers = {Dialogs::Answer::Yes};
+        ProgramUnderTest::click(program.find<Panel>(form, "PanelOnlineView"));
+        QTEST(program.values.FirstPage, "firstPage");
+        QTEST(program.values.LastPage, "lastPage");
+        QVERIFY(program.dialogs.unexpected.isEmpty());
+    }
+
+    void anEmptyPageBoxEndsTheBrowseQuietly() {
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        ProgramUnderTest::click(program.find<QCheckBox>(form, "CheckBox1"));
+        program.find<QLineEdit>(form, "Edit1").clear();
+        program.dialogs.answers = {Dialogs::Answer::Yes};
+        Panel& browse = program.find<Panel>(form, "PanelOnlineView");
+        ProgramUnderTest::click(browse);
+        QVERIFY(form.isVisible());
+        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(!QFile::exists(program.path("tmp")));
+    }
+
+    void pageBoxesTakeOnlyNumbersFromOneToFifty_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("digit") << "5"
+                               << "7"
+                               << "57"
+                               << "";
+        QTest::newRow("letter dropped") << "5"
+                                        << "a"
+                                        << "5"
+                                        << "";
+        QTest::newRow("blank dropped") << "12"
+                                       << " "
+                                       << "12"
+                                       << "";
+        QTest::newRow("Chinese dropped") << "5" << QString::fromUtf8("中") << "5"
+                                         << "";
+        QTest::newRow("above 50 typed") << "5"
+                                        << "9"
+                                        << "59"
+                                        << "";
+        QTest::newRow("above 50 corrected") << "59"
+                                            << "1"
+                                            << "50"
+                                            << "";
+        QTest::newRow("zero corrected") << "0"
+                                        << "3"
+                                        << "1"
+                                        << "";
+        QTest::newRow("empty box") << ""
+                                   << "7"
+                                   << ""
+                                   << "'' is not a valid integer value";
+        QTest::newRow("empty box, letter") << ""
+                                           << "x"
+                                           << ""
+                                           << "'' is not a valid integer value";
+    }
+    void pageBoxesTakeOnlyNumbersFromOneToFifty() {
+        QFETCH(QString, before);
+        QFETCH(QString, typed);
+        QFETCH(QString, after);
+        QFETCH(QString, error);
+        ProgramUnderTest program;
+        ProgramUnderTest::click(program.find<QCheckBox>(*program.form1, "CheckBox1"));
+        QLineEdit& edit = program.find<QLineEdit>(*program.form1, "Edit2");
+        edit.setText(before);
+        Type(edit, typed);
+        QCOMPARE(edit.text(), after);
+        QCOMPARE(program.dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    }
+
+    void backspaceEmptiesTheBoxAndTheNextDigitIsRefused() {
+        ProgramUnderTest program;
+        ProgramUnderTest::click(program.find<QCheckBox>(*program.form1, "CheckBox1"));
+        QLineEdit& edit = program.find<QLineEdit>(*program.form1, "Edit1");
+        edit.setText("5");
+        QTest::keyClick(&edit, Qt::Key_Backspace);
+        QCOMPARE(edit.text(), QString());
+        QTest::keyClick(&edit, Qt::Key_4);
+        QCOMPARE(edit.text(), QString());
+        QCOMPARE(program.dialogs.errors, QStringList{"'' is not a valid integer value"});
+    }
+
+    // The catch-all: a failure on the way shows the catalogue window again, says nothing,
+    // and keeps what was done before it (here the listing window's tag).
+    void catchAllBringsTheCatalogueWindowBack() {
+        ProgramUnderTest program;
+        std::ofstream(program.path("tmp").toStdString()) << "not a folder";
+        program.dialogs.answers = {Dialogs::Answer::Yes};
+        Panel& browse = program.find<Panel>(*program.form1, "PanelOnlineView");
+        ProgramUnderTest::click(browse);
+        QVERIFY(program.form1->isVisible());
+        QVERIFY(!program.form3->isVisible());
+        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(Tag(*program.form3), 56109);
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(program.dialogs.unexpected.isEmpty());
+    }
+
+    // With no store to reach, the browse page of an earlier run is scanned again.
+    void loadingAListFileShowsItInTheListingWindow() {
+        ProgramUnderTest program;
+        QVERIFY(QDir(program.home.path()).mkpath("tmp"));
+        std::ofstream(program.path("tmp/web.htm").toStdString()) << "<html>no bestsellers</html>";
+        const QString file = program.path("three.list");
+        std::ofstream(file.toStdString(), std::ios::binary) << "a\nb\r\nc";
+        program.dialogs.files = {file};
+        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton5"));
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(!program.form1->isVisible());
+        QVERIFY(program.form3->isVisible());
+        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").lines(),
+                 (std::vector<std::string>{"a", "b", "c"}));
+        QVERIFY(program.find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
+        QCOMPARE(Tag(*program.form3), 0);
+        QCOMPARE(program.dialogs.lastFileDialog.filter,
+                 QString::fromUtf8("（列表文件*.list） (*.list)"));
+        QVERIFY(program.form3->findChild<QWidget*>("WebBrowser1") != nullptr);
+        // The fallback notice stands where the notice host cannot be reached.
+        std::ifstream page(program.path("tmp/tmp.htm").toStdString(), std::ios::binary);
+        const std::string text((std::istreambuf_iterator<char>(page)), {});
+        QVERIFY(text.starts_with("<htm><base target=_Blank><body><br><a href="));
+    }
+
+    void loadingAListFileFailsLoudlyWhenTheRecommendationsCannotBeShown() {
+        ProgramUnderTest program;
+        std::ofstream(program.path("tmp").toStdString()) << "not a folder";
+        const QString file = program.path("three.list");
+        std::ofstream(file.toStdString(), std::ios::binary) << "a\r\nb\r\nc\r\n";
+        program.dialogs.files = {file};
+        QRadioButton& load = program.find<QRadioButton>(*program.form1, "RadioButton5");
+        ProgramUnderTest::click(load);
+        QCOMPARE(program.dialogs.errors.size(), 1);
+        QVERIFY(program.form1->isVisible());
+        QVERIFY(load.isChecked());
+        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").count(), 0);
+    }
+};
+
+VELLUMO_QTEST(CatalogueWindowTest);
+
+} // namespace vellumo::testing
+
+#include "catalogue_window_test.moc"

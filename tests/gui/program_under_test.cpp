@@ -1,0 +1,20 @@
+#include "program_under_test.h"
+
+#include "platform/window_placement.h"
+
+namespace vellumo::testing {
+
+ProgramUnderTest::ProgramUnderTest() {
+    qputenv("VELLUMO_HOME", home.path().toUtf8());
+    settings = StoreSettings::FromEnvironment();
+    form1 = std::make_unique<TForm1>(values, dialogs);
+    form3 = std::make_unique<TForm3>(values, dialogs, http, settings, *form1);
+    form1->setListWindow(form3.get());
+    ShowAndActivate(*form1);
+}
+
+void ProgramUnderTest::click(QWidget& control) {
+    QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+}
+
+} // namespace vellumo::testing

@@ -1,0 +1,46 @@
+#pragma once
+
+#include "app/catalogue_window.h"
+#include "app/program_values.h"
+#include "listing/http_client.h"
+#include "listing/listing_window.h"
+#include "listing/store_settings.h"
+#include "scripted_dialogs.h"
+
+#include <QTemporaryDir>
+#include <QTest>
+
+#include <memory>
+
+namespace vellumo::testing {
+
+// The program as its entry builds it (catalogue window, then the hidden listing window),
+// with a program folder of its own in a temporary folder, its own HTTP client and the
+// dialogs answered by the test. The catalogue window is shown, as after start-up.
+struct ProgramUnderTest {
+    QTemporaryDir home;
+    ProgramValues values;
+    ScriptedDialogs dialogs;
+    StoreSettings settings;
+    HttpClient http;
+    std::unique_ptr<TForm1> form1;
+    std::unique_ptr<TForm3> form3;
+
+    ProgramUnderTest();
+
+    // A child of a window by its designer name; fails the test when there is none.
+    template <typename T> T& find(QWidget& window, const char* name) {
+        T* child = window.findChild<T*>(name);
+        if (child == nullptr)
+            qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+        return *child;
+    }
+
+    // A mouse click on a control (a panel button, a radio, a check box).
+    static void click(QWidget& control);
+
+    // The full path of a file below the program folder.
+    QString path(const QString& relative) const { return home.filePath(relative); }
+};
+
+} // namespace vellumo::testing

@@ -1,0 +1,75 @@
+// Saves screenshots of the two windows, as an X server shows them, into
+// build/screenshots/: the catalogue window after start-up and the listing window after a
+// run against the demo store. Runs under Xvfb (the test script starts one when there is no
+// display) and reports itself skipped when there is no display at all.
+
+#include "demo_store.h"
+#include "program_under_test.h"
+
+#include "platform/list_box.h"
+#include "platform/panel.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QScreen>
+#include <QSignalSpy>
+#include <QWebEngineView>
+
+#include <cstdio>
+
+namespace vellumo::testing {
+
+class ScreenshotTest : public QObject {
+    Q_OBJECT
+
+private slots:
+    void initTestCase() { QVERIFY(QDir().mkpath(VELLUMO_SCREENSHOT_DIR)); }
+
+    void catalogueWindowAfterStartUp() {
+        ProgramUnderTest program;
+        QVERIFY(QTest::qWaitForWindowExposed(program.form1.get()));
+        save(*program.form1, "catalogue-window.png");
+    }
+
+    void listingWindowAfterARun() {
+        DemoStore store;
+        ProgramUnderTest program;
+        program.dialogs.answers = {Dialogs::Answer::Yes};
+        ProgramUnderTest::click(program.find<Panel>(*program.form1, "PanelOnlineView"));
+        TForm3& form = *program.form3;
+        QVERIFY(form.isVisible());
+        QVERIFY(program.find<ListBox>(form, "ListBox1").count() > 0);
+        auto& browser = program.find<QWebEngineView>(form, "WebBrowser1");
+        QSignalSpy loaded(&browser, &QWebEngineView::loadFinished);
+        QVERIFY(loaded.wait(30000));
+        QCOMPARE(loaded.front().front().toBool(), true);
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        // The frames paint a little after the page reports itself loaded.
+        QTest::qWait(1500);
+        save(form, "listing-window.png");
+    }
+
+private:
+    static void save(QWidget& window, const char* name) {
+        const QPixmap shot = window.screen()->grabWindow(window.winId());
+        QVERIFY(!shot.isNull());
+        QCOMPARE(shot.size(), window.size());
+        QVERIFY(shot.save(QDir(VELLUMO_SCREENSHOT_DIR).filePath(name)));
+    }
+};
+
+} // namespace vellumo::testing
+
+int main(int argc, char** argv) {
+    constexpr int kSkipped = 77;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("skipped: no X display (the test script runs this under Xvfb)");
+        return kSkipped;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    vellumo::testing::ScreenshotTest test;
+    return QTest::qExec(&test, argc, argv);
+}
+
+#include "screenshot_test.moc"

@@ -1,0 +1,216 @@
+#include "listing/http_client.h"
+
+#include "loopback_server.h"
+
+#include <gtest/gtest.h>
+
+#include <chrono>
+#include <thread>
+
+namespace vellumo {
+namespace {
+
+using testing::LoopbackServer;
+using testing::RawResponse;
+using testing::Respond;
+using testing::Script;
+
+std::string ExpectedHead(const std::string& target, int port, const std::string& cookie = "") {
+    std::string head = "GET " + target + " HTTP/1.1\r\n" + "Content-Type: text/html\r\n" +
+                       "Host: 127.0.0.1:" + std::to_string(port) + "\r\n" +
+                       "Accept: text/html, */*\r\n" +
+                       "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n";
+    if (!cookie.empty())
+        head += "Cookie: " + cookie + "\r\n";
+    return head + "\r\n";
+}
+
+TEST(HttpClientTest, SendsExactlyTheRequestLineAndHeadersInOrder) {
+    LoopbackServer server(Script({Respond("200 OK", "hello")}));
+    HttpClient client;
+    const std::string target = "/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109";
+    EXPECT_EQ(client.Get(server.origin() + target), "hello");
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0], ExpectedHead(target, server.port()));
+}
+
+TEST(HttpClientTest, SendsTheTargetBytesUnchanged) {
+    LoopbackServer server(Script({Respond("200 OK", "")}));
+    HttpClient client;
+    const std::string target = "/search/search.asp?searchWord=a b\xBE\xAD%7E";
+    client.Get(server.origin() + target);
+    ASSERT_EQ(server.requests().size(), 1u);
+    EXPECT_EQ(server.requests()[0], ExpectedHead(target, server.port()));
+}
+
+TEST(HttpClientTest, SendsCookiesOfEarlierResponsesAndKeepsTheConnection) {
+    LoopbackServer server(Script({
+        Respond("200 OK", "one", "Set-Cookie: session=abc; Path=/; HttpOnly\r\n"),
+        Respond("200 OK", "two", "Set-Cookie2: lang=zh; Version=1, seen=1\r\n"),
+        Respond("200 OK", "three", "Set-Cookie: session=xyz\r\n"),
+        Respond("200 OK", "four"),
+    }));
+    HttpClient client;
+    for (const char* body : {"one", "two", "three", "four"})
+        EXPECT_EQ(client.Get(server.origin() + "/p"), body);
+    const auto requests = server.requests();
+    ASSERT_EQ(requests.size(), 4u);
+    EXPECT_EQ(requests[0], ExpectedHead("/p", server.port()));
+    EXPECT_EQ(requests[1], ExpectedHead("/p", server.port(), "session=abc"));
+    EXPECT_EQ(requests[2], ExpectedHead("/p", server.port(), "session=abc; lang=zh; seen=1"));
+    EXPECT_EQ(requests[3], ExpectedHead("/p", server.port(), "session=xyz; lang=zh; seen=1"));
+    EXPECT_EQ(server.connections(), 1);
+}
+
+TEST(HttpClientTest, KeepsCookiesOfFailedResponses) {
+    LoopbackServer server(Script({
+        Respond("404 Not Found", "", "Set-Cookie: visit=1\r\n"),
+        Respond("200 OK", "ok"),
+    }));
+    HttpClient client;
+    EXPECT_THROW(client.Get(server.origin() + "/a"), HttpError);
+    client.Get(server.origin() + "/b");
+    EXPECT_EQ(server.requests().at(1), ExpectedHead("/b", server.port(), "visit=1"));
+}
+
+struct FailureCase {
+    const char* name;
+    RawResponse response;
+    HttpFailure failure;
+    long status;
+};
+
+class HttpFailureTest : public ::testing::TestWithParam<FailureCase> {};
+
+TEST_P(HttpFailureTest, FailsWithoutFollowing) {
+    LoopbackServer server(Script({GetParam().response, Respond("200 OK", "after")}));
+    HttpClient client;
+    try {
+        client.Get(server.origin() + "/x");
+        FAIL() << "the request did not fail";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.failure(), GetParam().failure) << error.what();
+        EXPECT_EQ(error.status(), GetParam().status);
+    }
+    EXPECT_EQ(server.requests().size(), 1u) << "a redirect was followed";
+    // The client keeps no error state: the next request works.
+    EXPECT_EQ(client.Get(server.origin() + "/y"), "after");
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Statuses, HttpFailureTest,
+    ::testing::Values(
+        FailureCase{"Found", Respond("302 Found", "moved", "Location: /elsewhere\r\n"),
+                    HttpFailure::Redirect, 302},
+        FailureCase{"Moved", Respond("301 Moved Permanently", "", "Location: /e\r\n"),
+                    HttpFailure::Redirect, 301},
+        FailureCase{"LocationOn200", Respond("200 OK", "body", "Location: /elsewhere\r\n"),
+                    HttpFailure::Redirect, 200},
+        FailureCase{"NotModified", Respond("304 Not Modified", ""), HttpFailure::Status, 304},
+        FailureCase{"NotFound", Respond("404 Not Found", "gone"), HttpFailure::Status, 404},
+        FailureCase{"Unauthorized", Respond("401 Unauthorized", ""), HttpFailure::Status, 401},
+        FailureCase{"ServerError", Respond("500 Internal Server Error", "oops"),
+                    HttpFailure::Status, 500}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+struct BodyCase {
+    const char* name;
+    RawResponse response;
+    std::string body;
+};
+
+class HttpBodyTest : public ::testing::TestWithParam<BodyCase> {};
+
+TEST_P(HttpBodyTest, ReturnsTheRawBody) {
+    LoopbackServer server(Script({GetParam().response}));
+    HttpClient client;
+    EXPECT_EQ(client.Get(server.origin() + "/"), GetParam().body);
+}
+
+const std::string kRawBytes("a\0b\xFF\xE4\xB8\xAD\r\n", 8);
+
+INSTANTIATE_TEST_SUITE_P(
+    Framings, HttpBodyTest,
+    ::testing::Values(
+        BodyCase{"ByLength", Respond("200 OK", kRawBytes), kRawBytes},
+        BodyCase{"Empty", Respond("200 OK", ""), ""},
+        BodyCase{"Chunked",
+                 {"HTTP/1.1 200 OK\r\nTransfer-Encoding: chunked\r\n\r\n"
+                  "5\r\nhello\r\n7\r\n, world\r\n0\r\n\r\n"},
+                 "hello, world"},
+        BodyCase{"ToClose", {"HTTP/1.1 200 OK\r\n\r\nuntil the end", true}, "until the end"},
+        BodyCase{"NoContent", {"HTTP/1.1 204 No Content\r\n\r\n"}, ""},
+        BodyCase{"ContinueFirst",
+                 {"HTTP/1.1 100 Continue\r\n\r\nHTTP/1.1 200 OK\r\nContent-Length: 2\r\n\r\nok"},
+                 "ok"},
+        BodyCase{"CompressedStaysAsSent",
+                 Respond("200 OK", "\x1F\x8B\x08", "Content-Encoding: gzip\r\n"), "\x1F\x8B\x08"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, FailsOnARefusedConnection) {
+    int port = 0;
+    {
+        LoopbackServer closed(Script({}));
+        port = closed.port();
+    }
+    HttpClient client;
+    try {
+        client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
+        FAIL() << "the request did not fail";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.failure(), HttpFailure::Connection);
+    }
+}
+
+TEST(HttpClientTest, RejectsAddressesItCannotSend) {
+    HttpClient client;
+    for (const char* address : {"ftp://127.0.0.1/", "http:///path", "http://127.0.0.1:99999/"})
+        EXPECT_THROW(client.Get(address), HttpError) << address;
+}
+
+TEST(HttpClientTest, FailsOnABodyOverTheCap) {
+    const size_t tooLarge = HttpClient::kMaxBodyBytes + 1;
+    LoopbackServer server(Script({
+        Respond("200 OK", std::string(tooLarge, 'x')),
+        {"HTTP/1.1 200 OK\r\n\r\n" + std::string(tooLarge, 'y'), true},
+    }));
+    for (int i = 0; i < 2; ++i) {
+        HttpClient client;
+        try {
+            client.Get(server.origin() + "/big");
+            FAIL() << "the request did not fail";
+        } catch (const HttpError& error) {
+            EXPECT_EQ(error.failure(), HttpFailure::TooLarge) << error.what();
+        }
+    }
+}
+
+TEST(HttpClientTest, CancelEndsAStalledRequest) {
+    LoopbackServer server(Script({RawResponse{"", false, true}}));
+    HttpClient client;
+    std::atomic<bool> cancel{false};
+    std::thread canceller([&] {
+        std::this_thread::sleep_for(std::chrono::milliseconds(200));
+        cancel = true;
+    });
+    const auto started = std::chrono::steady_clock::now();
+    try {
+        client.Get(server.origin() + "/slow", &cancel);
+        ADD_FAILURE() << "the request did not fail";
+    } catch (const HttpError& error) {
+        EXPECT_EQ(error.failure(), HttpFailure::Cancelled) << error.what();
+    }
+    canceller.join();
+    EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
+}
+
+TEST(HttpClientTest, ARaisedCancelFlagSendsNothing) {
+    LoopbackServer server(Script({Respond("200 OK", "x")}));
+    HttpClient client;
+    const std::atomic<bool> cancel{true};
+    EXPECT_THROW(client.Get(server.origin() + "/", &cancel), HttpError);
+    EXPECT_TRUE(server.requests().empty());
+}
+
+} // namespace
+} // namespace vellumo

@@ -1,0 +1,134 @@
+#include "listing/list_file.h"
+
+#include "platform/code_page.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+#include <csignal>
+#include <sys/resource.h>
+
+namespace vellumo {
+namespace {
+
+using testing::ReadFile;
+using testing::TempFolder;
+using testing::WriteFile;
+using Lines = std::vector<std::string>;
+
+struct SplitCase {
+    const char* name;
+    std::string text;
+    Lines lines;
+};
+
+class SplitListTextTest : public ::testing::TestWithParam<SplitCase> {};
+
+TEST_P(SplitListTextTest, Splits) {
+    EXPECT_EQ(SplitListText(GetParam().text), GetParam().lines);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    LineEnds, SplitListTextTest,
+    ::testing::Values(SplitCase{"Empty", "", {}}, SplitCase{"CrLf", "a\r\nb\r\n", {"a", "b"}},
+                      SplitCase{"LfOnly", "a\nb\n", {"a", "b"}},
+                      SplitCase{"CrOnly", "a\rb\r", {"a", "b"}},
+                      SplitCase{"NoFinalBreak", "a\r\nb", {"a", "b"}},
+                      SplitCase{"EmptyLineInTheMiddle", "a\r\n\r\nb\r\n", {"a", "", "b"}},
+                      SplitCase{"LfCrIsTwoEnds", "a\n\rb", {"a", "", "b"}},
+                      SplitCase{"OnlyABreak", "\r\n", {""}},
+                      SplitCase{"NulEndsTheText", std::string("a\r\nb\0c\r\nd", 9), {"a", "b"}},
+                      SplitCase{"NulAtTheStart", std::string("\0a\r\n", 4), {}}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(ListFileTest, WritesEachLineWithCrLfAndReadsItBack) {
+    TempFolder folder;
+    const auto path = folder.path() / "books.list";
+    const Lines lines{Utf8ToCp936("经济学原理  曼昆  ID：B001"), "", "last"};
+    WriteListFile(path, lines);
+    EXPECT_EQ(ReadFile(path), JoinListText(lines));
+    EXPECT_EQ(ReadFile(path), lines[0] + "\r\n\r\nlast\r\n");
+    EXPECT_EQ(ReadListFile(path), lines);
+
+    WriteListFile(path, {});
+    EXPECT_EQ(std::filesystem::file_size(path), 0u);
+    EXPECT_EQ(ReadListFile(path), Lines{});
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1)
+        << "a temporary file was left behind";
+}
+
+TEST(ListFileTest, ALineWithABreakComesBackAsTwoEntries) {
+    TempFolder folder;
+    const auto path = folder.path() / "x.list";
+    WriteListFile(path, {"a\nb"});
+    EXPECT_EQ(ReadListFile(path), (Lines{"a", "b"}));
+}
+
+TEST(ListFileTest, ReadingAMissingFileFails) {
+    TempFolder folder;
+    EXPECT_THROW(ReadListFile(folder.path() / "none.list"), ListFileError);
+    EXPECT_THROW(ReadListFile(folder.path()), ListFileError);
+}
+
+TEST(ListFileTest, AFailedWriteLeavesTheOldFileWhole) {
+    TempFolder folder;
+    const auto path = folder.path() / "56109";
+    WriteFile(path, "old\r\n");
+    // As root, permissions stop no write: a file size limit does. Writing past it fails
+    // with EFBIG (the signal it would raise is ignored).
+    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
+    rlimit previous{};
+    getrlimit(RLIMIT_FSIZE, &previous);
+    rlimit limited = previous;
+    limited.rlim_cur = 64;
+    setrlimit(RLIMIT_FSIZE, &limited);
+    EXPECT_THROW(WriteListFile(path, Lines(100, "a long enough line")), ListFileError);
+    setrlimit(RLIMIT_FSIZE, &previous);
+    std::signal(SIGXFSZ, previousHandler);
+    EXPECT_EQ(ReadFile(path), "old\r\n");
+    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.path()), {}), 1);
+}
+
+TEST(AutoSaveListTest, WritesTheNodesFileInTheDataFolder) {
+    TempFolder home;
+    const auto programFolder = home.path() / "program";
+    EXPECT_TRUE(AutoSaveList(programFolder, "56109", {"one", "two"}));
+    EXPECT_EQ(AutoSavePath(programFolder, "56109"), programFolder / "data" / "56109");
+    EXPECT_EQ(ReadFile(programFolder / "data" / "56109"), "one\r\ntwo\r\n");
+    EXPECT_TRUE(AutoSaveList(programFolder, "56109", {"three"}));
+    EXPECT_EQ(ReadListFile(programFolder / "data" / "56109"), Lines{"three"});
+}
+
+TEST(AutoSaveListTest, AnEmptyNodeIdSavesNothing) {
+    TempFolder home;
+    EXPECT_FALSE(AutoSaveList(home.path(), "", {"one"}));
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "data"));
+}
+
+TEST(AutoSaveListTest, FailsWhenTheDataFolderIsAFile) {
+    TempFolder home;
+    WriteFile(home.path() / "data", "not a folder");
+    EXPECT_THROW(AutoSaveList(home.path(), "56109", {"one"}), ListFileError);
+    EXPECT_EQ(ReadFile(home.path() / "data"), "not a folder");
+}
+
+TEST(FilterListTest, KeepsTheLinesContainingTheTextInOrder) {
+    const std::string id = Utf8ToCp936("ID：");
+    const Lines full{"Alpha  " + id + "1", "beta  " + id + "2", "alphabet  " + id + "3"};
+    EXPECT_EQ(FilterList(full, id), full);
+    EXPECT_EQ(FilterList(full, "lpha"), (Lines{full[0], full[2]}));
+    EXPECT_EQ(FilterList(full, "Alpha"), Lines{full[0]});
+    EXPECT_EQ(FilterList(full, ""), Lines{});
+    EXPECT_EQ(FilterList(full, Utf8ToCp936("在此输入搜索内容，双击可全选")), Lines{});
+}
+
+TEST(ProductIdOfLineTest, TakesTheRestBehindTheFirstIdMarker) {
+    const std::string id = Utf8ToCp936("ID：");
+    EXPECT_EQ(ProductIdOfLine("Title  " + id + "B00123"), "B00123");
+    EXPECT_EQ(ProductIdOfLine("a " + id + "x " + id + "y"), "x " + id + "y");
+    EXPECT_EQ(ProductIdOfLine("no marker here"), "marker here");
+    EXPECT_EQ(ProductIdOfLine("ab"), "");
+}
+
+} // namespace
+} // namespace vellumo

@@ -1,0 +1,64 @@
+#pragma once
+
+#include <atomic>
+#include <functional>
+#include <mutex>
+#include <string>
+#include <thread>
+#include <vector>
+
+namespace vellumo::testing {
+
+// What the server sends back for one request: raw response bytes, written as they are,
+// and whether to close the connection afterwards (for close-delimited bodies).
+struct RawResponse {
+    std::string bytes;
+    bool close = false;
+    // Never answer: keep the connection open until the server stops.
+    bool stall = false;
+};
+
+// A plain TCP server on 127.0.0.1 (ephemeral port) that records the bytes of every request
+// head and answers each with what the responder returns. Requests are read up to the empty
+// line; a GET has no body. Connections are served one at a time, in a thread of its own.
+class LoopbackServer {
+public:
+    using Responder = std::function<RawResponse(const std::string& request)>;
+
+    explicit LoopbackServer(Responder responder);
+    ~LoopbackServer();
+
+    int port() const { return m_port; }
+    // "http://127.0.0.1:PORT"
+    std::string origin() const;
+
+    // Every request head received so far, in order.
+    std::vector<std::string> requests() const;
+    // The request targets ("/path?query") of those requests.
+    std::vector<std::string> targets() const;
+    int connections() const { return m_connections; }
+
+private:
+    void Serve();
+    void ServeConnection(int fd);
+
+    Responder m_responder;
+    int m_listenFd = -1;
+    int m_port = 0;
+    std::atomic<bool> m_stopping{false};
+    std::atomic<int> m_connections{0};
+    mutable std::mutex m_mutex;
+    std::vector<std::string> m_requests;
+    std::thread m_thread;
+};
+
+// "HTTP/1.1 <status line>\r\n<headers>Content-Length: N\r\n\r\n<body>"; `headers` is a run of
+// "Name: value\r\n" lines.
+RawResponse Respond(const std::string& status, const std::string& body,
+                    const std::string& headers = "");
+
+// A responder that answers the requests in order from a fixed script; past its end it
+// answers 500.
+LoopbackServer::Responder Script(std::vector<RawResponse> responses);
+
+} // namespace vellumo::testing

@@ -1,0 +1,165 @@
+#include "listing/recommendations.h"
+
+#include "loopback_server.h"
+#include "platform/code_page.h"
+#include "temp_folder.h"
+
+#include <gtest/gtest.h>
+
+namespace vellumo {
+namespace {
+
+using testing::LoopbackServer;
+using testing::ReadFile;
+using testing::Respond;
+using testing::Script;
+using testing::TempFolder;
+using testing::WriteFile;
+
+const StoreSettings kStore{"http://store.test", "http://notice.test", "http://forum.test"};
+
+std::string Cp(const std::string& utf8) {
+    return Utf8ToCp936(utf8);
+}
+
+std::string Link(const std::string& id) {
+    return "<a href=\"http://www.amazon.cn/detail/product.asp?prodid=" + id + "\">x</a>\n";
+}
+
+// A browse page with the bestseller block holding links to `ids`, in code page 936.
+std::string BrowsePage(const std::vector<std::string>& ids) {
+    std::string page = std::string(200, ' ') + Cp("<h2>销售排行榜</h2>\n");
+    for (const std::string& id : ids)
+        page += Link(id);
+    return page + "<hr class=\"product-hr\">\n" + Link("AFTER");
+}
+
+std::string Frames(const std::vector<std::string>& ids) {
+    std::string frames;
+    for (const std::string& id : ids)
+        frames += kStore.AssociateFrame(id);
+    return frames;
+}
+
+TEST(ScanBestsellerFramesTest, OneFramePerOccurrenceInPageOrder) {
+    EXPECT_EQ(ScanBestsellerFrames(BrowsePage({"B3", "A1", "B3"}), kStore),
+              Frames({"B3", "A1", "B3"}));
+}
+
+TEST(ScanBestsellerFramesTest, AHeadingInTheFirst100BytesIsNotFound) {
+    const std::string page =
+        Cp("<h2>销售排行榜</h2>") + Link("X") + "<hr class=\"product-hr\">" + std::string(300, ' ');
+    EXPECT_EQ(ScanBestsellerFrames(page, kStore), std::nullopt);
+    EXPECT_EQ(ScanBestsellerFrames("", kStore), std::nullopt);
+}
+
+TEST(ScanBestsellerFramesTest, SkipsIdsThatCouldCarryMarkup) {
+    const std::string page =
+        BrowsePage({"ok-1_A", "\"><script>alert(1)</script", "a b", "", "<b>", "fine2"});
+    EXPECT_EQ(ScanBestsellerFrames(page, kStore), Frames({"ok-1_A", "fine2"}));
+}
+
+TEST(ScanBestsellerFramesTest, EndsWhenAMarkerItNeedsIsMissing) {
+    const std::string head = std::string(200, ' ') + Cp("销售排行榜");
+    const std::string end = "<hr class=\"product-hr\">";
+    struct Case {
+        std::string page;
+        std::string frames;
+    } cases[] = {
+        {head + "no links at all" + end, ""},
+        {head + "amazon but no id" + end, ""},
+        {head + Link("K1") + "amazon prodid=unclosed" + end, Frames({"K1"})},
+        {head + Link("K1") + "amazon tail" + end + "prodid=LATE\">", Frames({"K1", "LATE"})},
+        {head + Link("K1"), ""},
+    };
+    for (const Case& c : cases)
+        EXPECT_EQ(ScanBestsellerFrames(c.page, kStore), c.frames) << c.page;
+}
+
+TEST(RecommendationsPageTest, ComposesFramesAndNotice) {
+    EXPECT_EQ(ComposeRecommendationsPage("F", "N"),
+              "<htm><base target=_Blank><body>FN</body></htm>");
+    EXPECT_EQ(FallbackNotice(kStore), Cp("<br><a href=http://forum.test>岚石论坛</a>"));
+}
+
+class RecommendationsTest : public ::testing::Test {
+protected:
+    TempFolder home;
+    HttpClient client;
+
+    // A store serving the browse page and a notice site, one server for both hosts.
+    std::unique_ptr<LoopbackServer> Serve(std::vector<testing::RawResponse> responses) {
+        return std::make_unique<LoopbackServer>(Script(std::move(responses)));
+    }
+    StoreSettings SettingsFor(const LoopbackServer& server, bool noticeReachable) {
+        return {server.origin(), noticeReachable ? server.origin() : "http://127.0.0.1:1",
+                "http://forum.test"};
+    }
+};
+
+TEST_F(RecommendationsTest, BuildsThePageOnceAndKeepsItWhileItHasFrames) {
+    auto server = Serve(
+        {Respond("200 OK", BrowsePage({"A1", "B2", "C3"})), Respond("200 OK", "<p>notice</p>")});
+    const StoreSettings settings = SettingsFor(*server, true);
+    Recommendations recommendations(client, settings, home.path());
+    EXPECT_TRUE(recommendations.UpdatePage("1160"));
+    EXPECT_EQ(server->targets(),
+              (std::vector<std::string>{"/browse/browse.asp?source=vantrel&nodeid=1160",
+                                        "/download/soft/ziv_udozuz.htm"}));
+    std::string frames;
+    for (const char* id : {"A1", "B2", "C3"})
+        frames += settings.AssociateFrame(id);
+    EXPECT_EQ(recommendations.RecommendFrames(), frames);
+    EXPECT_EQ(recommendations.PagePath(), home.path() / "tmp" / "tmp.htm");
+    EXPECT_EQ(ReadFile(recommendations.PagePath()),
+              "<htm><base target=_Blank><body>" + frames + "<p>notice</p></body></htm>");
+    EXPECT_EQ(ReadFile(home.path() / "tmp" / "web.htm"), BrowsePage({"A1", "B2", "C3"}));
+
+    WriteFile(recommendations.PagePath(), "unchanged");
+    EXPECT_FALSE(recommendations.UpdatePage("1161"));
+    EXPECT_EQ(ReadFile(recommendations.PagePath()), "unchanged");
+    EXPECT_EQ(server->requests().size(), 2u);
+}
+
+TEST_F(RecommendationsTest, WithoutFramesTheNextCallBuildsAgainWithTheDefaultNode) {
+    auto server =
+        Serve({Respond("200 OK", "no heading here"), Respond("200 OK", BrowsePage({"Z9"}))});
+    Recommendations recommendations(client, SettingsFor(*server, false), home.path());
+    EXPECT_TRUE(recommendations.UpdatePage(""));
+    EXPECT_EQ(ReadFile(recommendations.PagePath()),
+              "<htm><base target=_Blank><body>" + FallbackNotice(SettingsFor(*server, false)) +
+                  "</body></htm>");
+    EXPECT_TRUE(recommendations.RecommendFrames().empty());
+    EXPECT_TRUE(recommendations.UpdatePage(""));
+    EXPECT_EQ(recommendations.RecommendFrames(), SettingsFor(*server, false).AssociateFrame("Z9"));
+    EXPECT_EQ(server->targets(),
+              std::vector<std::string>(2, "/browse/browse.asp?source=vantrel&nodeid=56109"));
+}
+
+TEST_F(RecommendationsTest, AFailedDownloadScansTheEarlierFile) {
+    auto server = Serve({Respond("404 Not Found", "error page")});
+    std::filesystem::create_directories(home.path() / "tmp");
+    WriteFile(home.path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
+    Recommendations recommendations(client, SettingsFor(*server, false), home.path());
+    EXPECT_EQ(recommendations.BuildRecommendFrames("56109"),
+              SettingsFor(*server, false).AssociateFrame("OLD1"));
+    EXPECT_EQ(ReadFile(home.path() / "tmp" / "web.htm"), BrowsePage({"OLD1"}));
+}
+
+TEST_F(RecommendationsTest, FailsWhenNoDownloadEverArrived) {
+    Recommendations recommendations(client, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
+                                    home.path());
+    EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
+    EXPECT_FALSE(std::filesystem::exists(recommendations.PagePath()));
+}
+
+TEST_F(RecommendationsTest, FailsWhenTheTmpFolderIsAFile) {
+    WriteFile(home.path() / "tmp", "not a folder");
+    Recommendations recommendations(client, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
+                                    home.path());
+    EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
+    EXPECT_EQ(ReadFile(home.path() / "tmp"), "not a folder");
+}
+
+} // namespace
+} // namespace vellumo

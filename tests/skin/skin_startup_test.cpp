@@ -1,0 +1,51 @@
+// Start-up of the engine as the catalogue window does it, in a process of its own: nothing
+// has been activated before.
+
+#include "skin_engine_fixture.h"
+
+#include <QTest>
+
+namespace vellumo::skin::testing {
+namespace {
+
+TEST_F(SkinEngineTest, MainWindowIsSkinnedAtItsFirstActivationWithoutTheTimer) {
+    StartSkin(*form, TestSkin());
+    TSkinManage* manager = TSkinManage::Instance();
+    ASSERT_NE(manager, nullptr);
+    EXPECT_EQ(manager->Started(), 0);
+    EXPECT_TRUE(manager->SkinningOn());
+    EXPECT_FALSE(manager->TimerActive());
+    form->show();
+    form->activateWindow();
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    EXPECT_EQ(manager->Started(), 1);
+    EXPECT_EQ(formSkin->SkinData()->objectName(), "SkinData1");
+    EXPECT_EQ(std::vector<QWidget*>{form.get()}, manager->Forms());
+}
+
+TEST_F(SkinEngineTest, SkinStreamKeepsTheSkinFileBytes) {
+    const Bytes skin = TestSkin();
+    TSkinData skinData(form.get());
+    skinData.SetReport(report);
+    std::vector<uint8_t> stream = {
+        static_cast<uint8_t>(skin.size()), static_cast<uint8_t>(skin.size() >> 8),
+        static_cast<uint8_t>(skin.size() >> 16), static_cast<uint8_t>(skin.size() >> 24)};
+    stream.insert(stream.end(), skin.begin(), skin.end());
+    skinData.ReadSkinStream(stream);
+    EXPECT_FALSE(skinData.Empty());
+    EXPECT_EQ(skinData.WriteSkinStream(), stream);
+    EXPECT_EQ(skinData.GetSkinStore(), "(none)");
+    EXPECT_EQ(TSkinData::Version(), "2.68.9.07");
+    EXPECT_EQ(skinData.Skin3rd().size(), 85u);
+    EXPECT_EQ(skinData.DisableTag, 99);
+    EXPECT_TRUE(skinData.MenuUpdate);
+    EXPECT_EQ(skinData.SkinControls, TSkinControlTypes::Default());
+    // A stream announcing more bytes than it holds is ignored.
+    TSkinData other(form.get());
+    other.ReadSkinStream(std::vector<uint8_t>{200, 0, 0, 0, 1, 2, 3});
+    EXPECT_TRUE(other.Empty());
+}
+
+} // namespace
+} // namespace vellumo::skin::testing
