@@ -36,8 +36,8 @@ SeparatorRows SeparatorSourceRows(int imageHeight, int itemHeight);
 
 // The parts of one item's content in its rectangle.
 struct MenuItemLayout {
-    WinRect glyph;   // empty for separators
-    WinRect caption; // from 3 pixels right of the glyph box to 1 before the item's right edge
+    WinRect glyph;         // empty for separators
+    WinRect caption;       // from 3 pixels right of the glyph box to 1 before the item's right edge
     int shortcutRight = 0; // the shortcut ends here, 10 pixels before the caption's end
     bool operator==(const MenuItemLayout&) const = default;
 };

@@ -31,8 +31,8 @@ QImage ComposeScrollBar(const SkinData& skin, const ScrollBarPicture& picture) {
 
     const std::optional<TDataSkinObject>& track = horizontal ? skin.HorzScroll : skin.VertScroll;
     if (track && !track->Image.isNull() && length > 2 * picture.extent) {
-        DrawElement(painter, AlongBar(horizontal, picture.extent, length - 2 * picture.extent),
-                    4, 1, *track);
+        DrawElement(painter, AlongBar(horizontal, picture.extent, length - 2 * picture.extent), 4,
+                    1, *track);
     }
 
     const int arrow = ArrowLength(length, picture.extent);
@@ -49,8 +49,7 @@ QImage ComposeScrollBar(const SkinData& skin, const ScrollBarPicture& picture) {
         // The thumb is stretched, never tiled; its transparency is its own.
         TDataSkinObject stretched = *thumbElement;
         stretched.Tile = 0;
-        DrawElement(painter,
-                    AlongBar(horizontal, picture.extent + thumb.thumbPos, thumb.thumbSize),
+        DrawElement(painter, AlongBar(horizontal, picture.extent + thumb.thumbPos, thumb.thumbSize),
                     std::max(thumbElement->FrameCount, 1), ScrollThumbFrame(picture.scrollPart),
                     stretched);
     }

@@ -21,8 +21,8 @@ ScrollInfo ScrollInfoFromSlider(int minimum, int maximum, int pageStep, int valu
     return {minimum, maximum + (page > 0 ? page - 1 : 0), page, value};
 }
 
-ScrollBarRects BarRects(WinSize window, WinSize client, int extent, bool vertical,
-                        bool horizontal, bool leftScrollBar) {
+ScrollBarRects BarRects(WinSize window, WinSize client, int extent, bool vertical, bool horizontal,
+                        bool leftScrollBar) {
     ScrollBarRects rects;
     if (!vertical && !horizontal) {
         return rects;
@@ -69,9 +69,9 @@ ThumbGeometry ComputeThumb(const ThumbGeometry& previous, int length, int extent
         thumb.thumbSize -= 1;
         return thumb;
     }
-    thumb.thumbPos = std::min(MulDiv(info.pos - info.min, thumb.trackLength - thumb.thumbSize,
-                                     range - info.page),
-                              thumb.trackLength - thumb.thumbSize);
+    thumb.thumbPos = std::min(
+        MulDiv(info.pos - info.min, thumb.trackLength - thumb.thumbSize, range - info.page),
+        thumb.trackLength - thumb.thumbSize);
     return thumb;
 }
 
@@ -127,9 +127,8 @@ int DragPosition(int startThumbPos, int movement, const ThumbGeometry& thumb,
     const int offset = std::max(startThumbPos + movement, 0);
     int position = 0;
     if (info.page > 0) {
-        position =
-            info.min + MulDiv(std::min(offset, thumb.trackLength), info.max - info.min,
-                              thumb.trackLength);
+        position = info.min + MulDiv(std::min(offset, thumb.trackLength), info.max - info.min,
+                                     thumb.trackLength);
         if (position >= info.max - info.page) {
             position = info.max - info.page + 1;
         }

@@ -30,8 +30,8 @@ struct ScrollBarRects {
 
 // `window` and `client`: the control's outer and client sizes; `extent`: the bars'
 // thickness. The frame edge is what is left of the window around client and bar.
-ScrollBarRects BarRects(WinSize window, WinSize client, int extent, bool vertical,
-                        bool horizontal, bool leftScrollBar);
+ScrollBarRects BarRects(WinSize window, WinSize client, int extent, bool vertical, bool horizontal,
+                        bool leftScrollBar);
 
 struct ThumbGeometry {
     int trackLength = 0;
@@ -60,7 +60,7 @@ int ScrollPartFor(bool horizontal, ScrollHit hit);
 
 // Frames of the Scrollbar element (23 frames) for the two arrows of a bar.
 struct ArrowFrames {
-    int first = 0; // left or up
+    int first = 0;  // left or up
     int second = 0; // right or down
     bool operator==(const ArrowFrames&) const = default;
 };

@@ -37,8 +37,8 @@ TSkinButton::TSkinButton(QAbstractButton& button, SkinControlKind kind)
 TSkinButton::~TSkinButton() = default;
 
 int TSkinButton::FaceFrame() const {
-    return ButtonFaceFrame({pressed_, hot_, IsDefaultButton(*button_), button_->hasFocus(),
-                            button_->isEnabled()});
+    return ButtonFaceFrame(
+        {pressed_, hot_, IsDefaultButton(*button_), button_->hasFocus(), button_->isEnabled()});
 }
 
 bool TSkinButton::BeforeMessage(QEvent& event) {
@@ -54,8 +54,7 @@ bool TSkinButton::BeforeMessage(QEvent& event) {
     }
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
-        if (static_cast<QMouseEvent&>(event).button() != Qt::LeftButton ||
-            !button_->isEnabled()) {
+        if (static_cast<QMouseEvent&>(event).button() != Qt::LeftButton || !button_->isEnabled()) {
             return true;
         }
         if (button_->focusPolicy() & Qt::ClickFocus) {
@@ -181,10 +180,9 @@ void TSkinButton::PaintSkin(QPainter& painter, const QRect& rect) {
 void TSkinButton::DrawFaceContent(QPainter& face, const QRect& rect, int frame) {
     const SkinData& skin = *Skin();
     const TDataSkinButton& element = skin.Buttons;
-    const uint32_t colour =
-        ButtonTextColour(skin.SkinColours.ButtonText,
-                         {element.NormalColour, element.MouseOverColour, element.PressedColour},
-                         frame);
+    const uint32_t colour = ButtonTextColour(
+        skin.SkinColours.ButtonText,
+        {element.NormalColour, element.MouseOverColour, element.PressedColour}, frame);
     face.setFont(button_->font());
     face.setPen(ToQColor(colour));
     const int flags = Qt::AlignHCenter | Qt::TextShowMnemonic | Qt::TextExpandTabs;
@@ -201,8 +199,7 @@ void TSkinBitButton::DrawFaceContent(QPainter& face, const QRect& rect, int fram
         return;
     }
     const QSize size = Button().iconSize();
-    const QPixmap glyph =
-        icon.pixmap(size, Button().isEnabled() ? QIcon::Normal : QIcon::Disabled);
+    const QPixmap glyph = icon.pixmap(size, Button().isEnabled() ? QIcon::Normal : QIcon::Disabled);
     const int spacing = 4;
     face.setFont(Button().font());
     const int textWidth = face.fontMetrics().horizontalAdvance(Button().text());

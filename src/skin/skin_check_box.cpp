@@ -35,8 +35,7 @@ QRect ToQRect(const WinRect& r) {
 
 } // namespace
 
-TSkinGlyphButton::TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind,
-                                   GlyphKind glyph)
+TSkinGlyphButton::TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind, GlyphKind glyph)
     : TSkinControl(button, kind), button_(&button), glyph_(glyph) {
     button.update();
 }

@@ -103,9 +103,9 @@ void TSkinComBox::PaintSunk(QPainter& painter, const QRect& rect, int frame) {
     painter.setClipRegion(QRegion(rect).subtracted(QRegion(edit)));
     DrawElement(painter, rect, skin.SunkEdge->FrameCount, frame, *skin.SunkEdge);
     const int width = extent + 2;
-    const QRect place = leftButton ? QRect(rect.left(), rect.top(), width, rect.height())
-                                   : QRect(rect.right() + 1 - width, rect.top(), width,
-                                           rect.height());
+    const QRect place = leftButton
+                            ? QRect(rect.left(), rect.top(), width, rect.height())
+                            : QRect(rect.right() + 1 - width, rect.top(), width, rect.height());
     DrawStripFrame(painter, place, button.FrameCount, frame,
                    leftButton && !button.Image2.isNull() ? button.Image2 : button.Image);
     if (skin.ExtraImages && !skin.ExtraImages->Image.isNull()) {

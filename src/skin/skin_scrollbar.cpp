@@ -190,9 +190,8 @@ void TSkinScrollbar::Move(BarState& state, QMouseEvent& mouse) {
         ScrollInfoFromSlider(bar.minimum(), bar.maximum(), bar.pageStep(), bar.value());
     const int movement = state.lastMouse - state.dragStartPos;
     const int position = DragPosition(state.dragStartThumb, movement, state.thumb, info);
-    state.thumb.thumbPos =
-        std::clamp(state.dragStartThumb + movement, 0,
-                   std::max(state.thumb.trackLength - state.thumb.thumbSize, 0));
+    state.thumb.thumbPos = std::clamp(state.dragStartThumb + movement, 0,
+                                      std::max(state.thumb.trackLength - state.thumb.thumbSize, 0));
     if (position != bar.sliderPosition()) {
         bar.setSliderPosition(std::min(position, bar.maximum()));
     }
@@ -260,9 +259,9 @@ void TSkinScrollbar::PaintSkin(QPainter& painter, const QRect&) {
         return;
     }
     const QSize viewport = area_->viewport()->size();
-    const ScrollBarRects rects = BarRects(
-        {area_->width(), area_->height()}, {viewport.width(), viewport.height()},
-        vertical->width(), true, true, area_->layoutDirection() == Qt::RightToLeft);
+    const ScrollBarRects rects =
+        BarRects({area_->width(), area_->height()}, {viewport.width(), viewport.height()},
+                 vertical->width(), true, true, area_->layoutDirection() == Qt::RightToLeft);
     painter.fillRect(ToQRect(rects.corner), ToQColor(Skin()->SkinColours.ButtonFace));
 }
 

@@ -34,8 +34,7 @@ TEST(BarRectsTest, BarsInsideTheFrameEdge) {
     EXPECT_EQ(both.horizontal, (WinRect{2, 132, 182, 148}));
     EXPECT_EQ(both.corner, (WinRect{182, 132, 198, 148}));
 
-    const ScrollBarRects horizontal =
-        BarRects({200, 150}, {196, 130}, kExtent, false, true, false);
+    const ScrollBarRects horizontal = BarRects({200, 150}, {196, 130}, kExtent, false, true, false);
     EXPECT_EQ(horizontal.horizontal, (WinRect{2, 132, 198, 148}));
 
     const ScrollBarRects left = BarRects({200, 150}, {180, 130}, kExtent, true, true, true);
