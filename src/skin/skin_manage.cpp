@@ -1,8 +1,10 @@
 #include "skin/skin_manage.h"
 
+#include "skin/control_selection.h"
 #include "skin/skin_data_choice.h"
 #include "skin/skin_events.h"
 #include "skin/win_skin_form.h"
+#include "skin/win_skin_pop_menu.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -130,7 +132,10 @@ bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Polish:
-        if (widget->isWindow()) {
+    case QEvent::Show:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            SkinPopupMenu(*menu);
+        } else if (event->type() == QEvent::Polish && widget->isWindow()) {
             NoteForm(widget);
         }
         break;
@@ -261,6 +266,21 @@ void TSkinManage::RunAction() {
         skinData->OnSkinChanged(*skinData);
     }
     pendingSkinData_ = nullptr;
+}
+
+void TSkinManage::SkinPopupMenu(QMenu& menu) {
+    if (!skinningOn_ || TWinSkinPopMenu::Of(menu) != nullptr) {
+        return;
+    }
+    const auto main =
+        std::find_if(skinDataList_.begin(), skinDataList_.end(), [](const TSkinData* s) {
+            return s->SkinFormtype == sfMainform && !s->Empty() && s->SkinControls.Has(xcMainMenu);
+        });
+    if (main == skinDataList_.end() ||
+        IsDisabledByTag(menu.property("tag").toInt(), (*main)->DisableTag)) {
+        return;
+    }
+    new TWinSkinPopMenu(menu, **main);
 }
 
 bool TSkinManage::SkinForm(QWidget* form) {

@@ -11,6 +11,8 @@
 #include <string_view>
 #include <vector>
 
+class QMenu;
+
 namespace vellumo::skin {
 
 class TWinSkinForm;
@@ -46,6 +48,8 @@ public:
     void PrepareSkinChange(TSkinData& skinData);
 
     bool SkinWindow(QWidget* window);
+    // Gives a popup menu window its skin (TWinSkinPopMenu) when menus are skinned.
+    void SkinPopupMenu(QMenu& menu);
     bool SkinForm(QWidget* form);
     TSkinData* ChooseSkinData(QWidget* window) const;
     bool AllowWindow(std::string_view className) const;

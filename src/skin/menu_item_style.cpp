@@ -1,0 +1,64 @@
+#include "skin/menu_item_style.h"
+
+#include "skin/menu_geometry.h"
+#include "skin/win_skin_data.h"
+#include "skin/win_skin_pop_menu.h"
+
+#include <QMenu>
+#include <QStyleOptionMenuItem>
+
+namespace vellumo::skin {
+
+namespace {
+
+// The border the MenuBackground element draws around the items.
+constexpr int kPopupBorder = 3;
+
+const TWinSkinPopMenu* PopMenuOf(const QWidget* widget) {
+    const auto* menu = qobject_cast<const QMenu*>(widget);
+    return menu != nullptr ? TWinSkinPopMenu::Of(*menu) : nullptr;
+}
+
+} // namespace
+
+MenuItemStyle::MenuItemStyle() = default;
+
+QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* option,
+                                      const QSize& size, const QWidget* widget) const {
+    QSize measured = QProxyStyle::sizeFromContents(type, option, size, widget);
+    const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
+    if (type != CT_MenuItem || popMenu == nullptr || !popMenu->Skinning()) {
+        return measured;
+    }
+    const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
+    if (item != nullptr && item->menuItemType == QStyleOptionMenuItem::Separator) {
+        return measured;
+    }
+    const SkinData& skin = popMenu->SkinData()->Data();
+    std::optional<int> leftWidth;
+    if (skin.MenuItem && !skin.MenuItem->Image.isNull()) {
+        leftWidth = skin.MenuItem->LeftWidth;
+    }
+    measured.setWidth(MeasuredMenuItemWidth(measured.width(), leftWidth, popMenu->HasImageList(),
+                                            MenuItemOwner::Popup));
+    return measured;
+}
+
+int MenuItemStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
+                               const QWidget* widget) const {
+    const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
+    if (popMenu != nullptr && popMenu->Skinning() && popMenu->SkinData()->Data().MenuBackground) {
+        switch (metric) {
+        case PM_MenuPanelWidth:
+            return kPopupBorder;
+        case PM_MenuHMargin:
+        case PM_MenuVMargin:
+            return 0;
+        default:
+            break;
+        }
+    }
+    return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+} // namespace vellumo::skin
