@@ -2,14 +2,18 @@
 
 #include "app/catalogue.h"
 #include "app/program_values.h"
+#include "app/store_domain.h"
 #include "listing/listing_window.h"
+#include "listing/store_settings.h"
 #include "platform/code_page.h"
 #include "platform/integer_text.h"
 #include "platform/list_box.h"
 #include "platform/panel.h"
 #include "platform/program_folder.h"
+#include "platform/qt_text.h"
 #include "platform/tag.h"
 #include "platform/window_placement.h"
+#include "skin/win_skin_data.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>
@@ -42,21 +46,12 @@ static_assert(std::size(kCategoryButtonNames) == kCategoryCount);
 constexpr int kPageWidth = 137;
 constexpr int kMaxPage = 50;
 
-QString FromCp936(std::string_view text) {
-    return QString::fromStdString(Cp936ToUtf8(text));
-}
-
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
 }
 
 std::string Question(const char* utf8) {
     return Utf8ToCp936(utf8);
-}
-
-void Unpad(QLayout& layout) {
-    layout.setContentsMargins(0, 0, 0, 0);
-    layout.setSpacing(0);
 }
 
 // A panel used as a push button: inner bevel raised, outer bevel lowered.
@@ -88,7 +83,12 @@ QLineEdit* MakePageEdit(const QString& name, const char* text) {
 TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
     : QWidget(parent), values_(values), dialogs_(dialogs) {
     setObjectName("Form1");
+    const std::string domain = StoreDomain(StoreSettings::FromEnvironment().storeHost);
+    setWindowTitle(QString::fromStdString("(Vellumo V2.1)" + domain + " "));
     buildLayout();
+    SkinData1 = new skin::TSkinData(this);
+    SkinData1->setObjectName("SkinData1");
+    SkinData1->Loaded();
     FormCreate();
 }
 
@@ -97,7 +97,7 @@ void TForm1::buildLayout() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
-    Unpad(*layout);
+    RemoveLayoutPadding(*layout);
     p1 = makePage("p1", 1, 14, "Panel17", {"Panel48", "Panel47"}, {2, 3});
     P2 = makePage("P2", 15, 28, "Panel50", {"Panel53", "Panel51"}, {1, 3});
     p3 = makePage("p3", 29, 43, "Panel76", {"Panel79", "Panel78"}, {1, 2});
@@ -109,9 +109,10 @@ void TForm1::buildLayout() {
 
     auto* PanelRight = new Panel("PanelRight");
     auto* right = new QHBoxLayout(PanelRight);
-    Unpad(*right);
+    RemoveLayoutPadding(*right);
     LB1 = new ListBox("LB1");
-    connect(LB1, &QListWidget::currentRowChanged, this, [this] { LB1Click(); });
+    connect(LB1, &QListWidget::currentRowChanged, this,
+            [this] { ReportErrors(dialogs_, this, [this] { LB1Click(); }); });
     right->addWidget(LB1);
     right->addWidget(buildRightMenu());
     layout->addWidget(PanelRight, 1);
@@ -125,28 +126,32 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
     auto* page = new Panel(name);
     page->setFixedWidth(kPageWidth);
     auto* column = new QVBoxLayout(page);
-    Unpad(*column);
+    RemoveLayoutPadding(*column);
     for (int category = firstCategory; category <= lastCategory; ++category) {
         // The category's name is the rest of its marker line in the name table.
         const auto entries = SliceEntries(CategorySlice(NameTable(), category));
         auto* button = MakeButton(kCategoryButtonNames[category - 1],
                                   FromCp936(entries.empty() ? "" : entries.front()), category);
         button->setFixedSize(135, 40);
-        connect(button, &Panel::clicked, this, [this, button] { Panel46Click(*button); });
+        connect(button, &Panel::clicked, this, [this, button] {
+            ReportErrors(dialogs_, this, [this, button] { Panel46Click(*button); });
+        });
         column->addWidget(button);
     }
     // The strip holds the two page buttons; the strip itself does not react to clicks.
     auto* strip = new Panel(stripName);
     strip->setFixedSize(135, 32);
     auto* row = new QHBoxLayout(strip);
-    Unpad(*row);
+    RemoveLayoutPadding(*row);
     for (int i = 0; i < 2; ++i) {
         auto* button = new Panel(switchNames[i]);
         button->setCaption(QString::number(switchPages[i]));
         button->setTag(switchPages[i]);
         button->setBevelInner(Panel::Bevel::Raised);
         button->setFixedSize(35, 30);
-        connect(button, &Panel::clicked, this, [this, button] { Panel48Click(*button); });
+        connect(button, &Panel::clicked, this, [this, button] {
+            ReportErrors(dialogs_, this, [this, button] { Panel48Click(*button); });
+        });
         row->addWidget(button);
     }
     row->addStretch();
@@ -159,12 +164,12 @@ QWidget* TForm1::buildRightMenu() {
     auto* PanelRightMenu = new Panel("PanelRightMenu");
     PanelRightMenu->setFixedWidth(119);
     auto* menu = new QVBoxLayout(PanelRightMenu);
-    Unpad(*menu);
+    RemoveLayoutPadding(*menu);
 
     auto* PanelOnlineMenu = new Panel("PanelOnlineMenu");
     PanelOnlineMenu->setFixedHeight(287);
     auto* online = new QVBoxLayout(PanelOnlineMenu);
-    Unpad(*online);
+    RemoveLayoutPadding(*online);
     PanelOnlineView = MakeButton("PanelOnlineView", Text("浏览"), 0);
     PanelOnlineView->setFixedHeight(40);
     connect(PanelOnlineView, &Panel::clicked, this, [this] { PanelOnlineViewClick(); });
@@ -187,7 +192,7 @@ QWidget* TForm1::buildRightMenu() {
     auto* PanelRadio = new Panel("PanelRadio");
     PanelRadio->setFixedHeight(93);
     auto* modes = new QVBoxLayout(PanelRadio);
-    Unpad(*modes);
+    RemoveLayoutPadding(*modes);
     RadioOnline = MakeRadio("RadioOnline", "在线模式", 0);
     RadioOnline->setChecked(true);
     RadioButton5 = MakeRadio("RadioButton5", "装载列表", 0);
@@ -215,6 +220,9 @@ QWidget* TForm1::buildRightMenu() {
 }
 
 void TForm1::FormCreate() {
+    // Without the skin file the windows stay plain, and nothing is said.
+    SkinData1->SetSkinFile(ProgramFolder() + "Skin.skn");
+    SkinData1->SetActive(true);
     OpenDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
                    "list"};
     CentreOnScreen(*this);
@@ -286,8 +294,8 @@ void TForm1::PanelOnlineViewClick() {
         if (ConfirmDownload())
             return;
         if (CheckBox1->isChecked()) {
-            values_.FirstPage = StrToInt(Utf8ToCp936(Edit1->text().toStdString()));
-            values_.LastPage = StrToInt(Utf8ToCp936(Edit2->text().toStdString()));
+            values_.FirstPage = StrToInt(ToCp936(Edit1->text()));
+            values_.LastPage = StrToInt(ToCp936(Edit2->text()));
             if (values_.LastPage < values_.FirstPage)
                 values_.LastPage = kMaxPage;
         } else {
@@ -354,7 +362,7 @@ void TForm1::edKeyPress(QLineEdit& sender, char& key) {
     const auto code = static_cast<unsigned char>(key);
     if ((code < '0' && code != 8) || (code > '9' && code != 127))
         key = 0;
-    const int value = StrToInt(Utf8ToCp936(sender.text().toStdString()));
+    const int value = StrToInt(ToCp936(sender.text()));
     if (value < 1) {
         sender.setText("1");
         key = 0;
@@ -374,7 +382,7 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // one or two bytes, each a key press of its own); keys that type nothing, such as the arrows,
 // pass unfiltered. Returns true when the key is dropped.
 bool TForm1::filterEditKey(QLineEdit& edit, QKeyEvent& event) {
-    std::string bytes = Utf8ToCp936(event.text().toStdString());
+    std::string bytes = ToCp936(event.text());
     if (bytes.empty() && event.key() == Qt::Key_Backspace)
         bytes.push_back('\b');
     if (bytes.empty())

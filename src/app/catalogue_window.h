@@ -14,6 +14,10 @@ class QRadioButton;
 
 namespace vellumo {
 
+namespace skin {
+class TSkinData;
+}
+
 class ListBox;
 class Panel;
 class TForm3;
@@ -67,6 +71,7 @@ private:
     ProgramValues& values_;
     Dialogs& dialogs_;
     TForm3* Form3 = nullptr;
+    skin::TSkinData* SkinData1 = nullptr;
     FileDialogOptions OpenDialog1;
 
     Panel* p1 = nullptr;

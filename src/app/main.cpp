@@ -18,8 +18,8 @@ int main(int argc, char** argv) {
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
     const vellumo::StoreSettings settings = vellumo::StoreSettings::FromEnvironment();
-    const QString domain = QString::fromStdString(vellumo::StoreDomain(settings.storeHost));
-    app.setApplicationName("(Quillora)" + domain);
+    app.setApplicationName(
+        QString::fromStdString("(Quillora)" + vellumo::StoreDomain(settings.storeHost)));
     // The catalogue window is hidden while the listing window is shown; the program ends
     // only when the catalogue window is closed.
     app.setQuitOnLastWindowClosed(false);
@@ -27,7 +27,6 @@ int main(int argc, char** argv) {
     vellumo::ProgramValues values;
     vellumo::QtDialogs dialogs;
     vellumo::TForm1 form1(values, dialogs);
-    form1.setWindowTitle("(Vellumo V2.1)" + domain + " ");
     vellumo::TForm3 form3(values, dialogs, vellumo::SharedHttpClient(), settings, form1);
     form1.setListWindow(&form3);
     vellumo::ShowAndActivate(form1);

@@ -58,6 +58,9 @@ bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view n
                   const std::vector<std::string>& lines) {
     if (nodeId.empty())
         return false;
+    // The name must stay a file inside "data".
+    if (nodeId.find('/') != std::string_view::npos || nodeId == "." || nodeId == "..")
+        throw ListFileError("cannot name a list file by the node id '" + std::string(nodeId) + "'");
     const std::filesystem::path path = AutoSavePath(programFolder, nodeId);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);

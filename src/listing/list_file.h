@@ -41,7 +41,8 @@ std::filesystem::path AutoSavePath(const std::filesystem::path& programFolder,
 // AutoSaveList: writes the full list as the node's auto-saved list, creating the folder
 // "data" (and any missing parents) first. With an empty node id there is nothing to name
 // the file by: nothing is written and false is returned. True when written. Throws
-// ListFileError when the folder cannot be created or the file cannot be written.
+// ListFileError when the folder cannot be created or the file cannot be written, and for a
+// node id that would name something other than a file in "data" ("/" inside, "." or "..").
 bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view nodeId,
                   const std::vector<std::string>& lines);
 

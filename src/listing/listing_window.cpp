@@ -3,11 +3,11 @@
 #include "app/program_values.h"
 #include "listing/list_file.h"
 #include "listing/recommendations_panel.h"
-#include "platform/code_page.h"
 #include "platform/list_box.h"
 #include "platform/open_in_browser.h"
 #include "platform/panel.h"
 #include "platform/program_folder.h"
+#include "platform/qt_text.h"
 #include "platform/tag.h"
 #include "platform/window_placement.h"
 
@@ -25,15 +25,6 @@ namespace {
 
 QString Text(const char* utf8) {
     return QString::fromUtf8(utf8);
-}
-
-std::string TypedText(const QLineEdit& edit) {
-    return Utf8ToCp936(edit.text().toStdString());
-}
-
-void Unpad(QLayout& layout) {
-    layout.setContentsMargins(0, 0, 0, 0);
-    layout.setSpacing(0);
 }
 
 } // namespace
@@ -58,14 +49,14 @@ void TForm3::buildLayout() {
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
-    Unpad(*layout);
+    RemoveLayoutPadding(*layout);
     layout->addWidget(buildCommandBar());
 
     auto* listArea = new Panel("PanelList");
     listArea->setBevelInner(Panel::Bevel::Raised);
     listArea->setBorderWidth(2);
     auto* lists = new QGridLayout(listArea);
-    Unpad(*lists);
+    RemoveLayoutPadding(*lists);
     ListBox1 = new ListBox("ListBox1");
     ListBox2 = new ListBox("ListBox2");
     ListBox2->hide();
@@ -100,7 +91,7 @@ QWidget* TForm3::buildCommandBar() {
     auto* bar = new Panel("PanelBar");
     bar->setFixedHeight(49);
     auto* row = new QHBoxLayout(bar);
-    Unpad(*row);
+    RemoveLayoutPadding(*row);
 
     Panel2 = makeCommand("Panel2", "隐藏推荐", 152);
     auto toggle = [this] { ReportErrors(dialogs_, this, [this] { Panel2Click(); }); };
@@ -177,11 +168,7 @@ void TForm3::ShowRecommendations() {
 }
 
 void TForm3::LoadListFile(const std::filesystem::path& path) {
-    // An empty list is saved as an empty file, which ReadListFile refuses to read; it is
-    // read here as the empty list it stands for.
-    std::error_code error;
-    const bool empty = std::filesystem::file_size(path, error) == 0 && !error;
-    ListBox1->setLines(empty ? std::vector<std::string>{} : ReadListFile(path));
+    ListBox1->setLines(ReadListFile(path));
     LabelStatus->hide();
 }
 
@@ -214,7 +201,7 @@ void TForm3::PanelSearchInClick() {
     if (PanelSearchIn->tag() == 0) {
         PanelSearchIn->setTag(1);
         PanelSearchIn->setCaption(Text("返回清单"));
-        ListBox2->setLines(FilterList(ListBox1->lines(), TypedText(*Edit1)));
+        ListBox2->setLines(FilterList(ListBox1->lines(), ToCp936(Edit1->text())));
         ListBox1->hide();
         ListBox2->show();
     } else {
@@ -227,7 +214,7 @@ void TForm3::PanelSearchInClick() {
 }
 
 void TForm3::PanelSearchOutClick() {
-    OpenInBrowser(settings_.SiteSearchAddress(TypedText(*Edit1)));
+    OpenInBrowser(settings_.SiteSearchAddress(ToCp936(Edit1->text())));
 }
 
 void TForm3::Edit1DblClick() {

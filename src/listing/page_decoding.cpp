@@ -2,46 +2,94 @@
 
 #include "platform/code_page.h"
 
+#include <array>
 #include <cstdint>
+#include <cstring>
 
 namespace vellumo {
 
 namespace {
 
+// The code page 936 form of every 16-bit character: one byte when below 0x100, else two
+// bytes (high, low). Built once, from the code page converter, so both agree on every
+// character; characters the code page cannot hold, and surrogate halves, are "?".
+class Cp936Table {
+public:
+    Cp936Table() {
+        for (uint32_t c = 0; c < 0x80; ++c)
+            m_forms[c] = static_cast<uint16_t>(c);
+        for (uint32_t c = 0x80; c < m_forms.size(); ++c) {
+            m_forms[c] = '?';
+            if (c >= 0xD800 && c <= 0xDFFF)
+                continue;
+            const std::string form = Utf8ToCp936(Utf8Of(c));
+            if (form.size() == 1)
+                m_forms[c] = static_cast<unsigned char>(form[0]);
+            else if (form.size() == 2)
+                m_forms[c] = static_cast<uint16_t>(static_cast<unsigned char>(form[0]) << 8 |
+                                                   static_cast<unsigned char>(form[1]));
+        }
+    }
+
+    void Append(uint16_t character, std::string& out) const {
+        const uint16_t form = m_forms[character];
+        if (form >= 0x100)
+            out.push_back(static_cast<char>(form >> 8));
+        out.push_back(static_cast<char>(form & 0xFF));
+    }
+
+private:
+    static std::string Utf8Of(uint32_t c) {
+        if (c < 0x800)
+            return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
+                static_cast<char>(0x80 | (c & 0x3F))};
+    }
+
+    std::array<uint16_t, 0x10000> m_forms{};
+};
+
+const Cp936Table& Table() {
+    static const Cp936Table table;
+    return table;
+}
+
 bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
-// Appends one 16-bit character as standard UTF-8, the form the code page converter takes.
-// Surrogate halves stand for no character of their own and become "?" directly.
-void AppendUtf8(uint16_t character, std::string& out) {
-    if (character < 0x80) {
-        out.push_back(static_cast<char>(character));
-    } else if (character < 0x800) {
-        out.push_back(static_cast<char>(0xC0 | (character >> 6)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
-    } else if (character >= 0xD800 && character <= 0xDFFF) {
-        out.push_back('?');
-    } else {
-        out.push_back(static_cast<char>(0xE0 | (character >> 12)));
-        out.push_back(static_cast<char>(0x80 | ((character >> 6) & 0x3F)));
-        out.push_back(static_cast<char>(0x80 | (character & 0x3F)));
+// The length of the run of bytes below 0x80 from `at`, eight bytes at a time.
+size_t AsciiRun(std::string_view raw, size_t at) {
+    size_t end = at;
+    constexpr uint64_t kHighBits = 0x8080808080808080ull;
+    while (end + 8 <= raw.size()) {
+        uint64_t word;
+        std::memcpy(&word, raw.data() + end, sizeof word);
+        if ((word & kHighBits) != 0)
+            break;
+        end += 8;
     }
+    while (end < raw.size() && static_cast<unsigned char>(raw[end]) < 0x80)
+        ++end;
+    return end - at;
 }
 
 } // namespace
 
 std::string DecodeListingPage(std::string_view raw) {
-    std::string utf8;
-    utf8.reserve(raw.size());
+    const Cp936Table& table = Table();
+    std::string page;
+    page.reserve(raw.size());
     size_t i = 0;
     while (i < raw.size()) {
+        const size_t ascii = AsciiRun(raw, i);
+        page.append(raw.data() + i, ascii);
+        i += ascii;
+        if (i == raw.size())
+            break;
+        // A byte with the top bit set starts a sequence: three bytes when its bit 0x20 is
+        // set, else two; the character is the low six bits of each byte, kept to 16 bits.
         const auto lead = static_cast<unsigned char>(raw[i]);
-        if (lead < 0x80) {
-            utf8.push_back(static_cast<char>(lead));
-            ++i;
-            continue;
-        }
         const size_t length = (lead & 0x20) != 0 ? 3 : 2;
         if (i + length > raw.size())
             return {};
@@ -52,10 +100,10 @@ std::string DecodeListingPage(std::string_view raw) {
                 return {};
             character = (character << 6) | (byte & 0x3F);
         }
-        AppendUtf8(static_cast<uint16_t>(character & 0xFFFF), utf8);
+        table.Append(static_cast<uint16_t>(character & 0xFFFF), page);
         i += length;
     }
-    return Utf8ToCp936(utf8);
+    return page;
 }
 
 } // namespace vellumo

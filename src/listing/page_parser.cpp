@@ -1,7 +1,7 @@
 #include "listing/page_parser.h"
 
+#include "listing/near_search.h"
 #include "platform/code_page.h"
-#include "text/marker.h"
 
 #include <cstdint>
 
@@ -26,31 +26,32 @@ const ListLabels& Labels() {
     return labels;
 }
 
-// Extracts the text between the two markers searched from `position` in `block`. When
-// both are found there, the field gets the text and `position` moves to the end marker;
+// Takes the text between the two markers searched from `position` in `block`. When both
+// are found there, the field gets the text and `position` moves to the end marker;
 // otherwise the field is empty and `position` stays.
 bool ExtractField(std::string_view block, std::string_view startMarker, std::string_view endMarker,
-                  int32_t& position, std::string& field) {
-    int32_t at = position;
-    int32_t afterStart = 0;
-    ExtractBetween(block, startMarker, endMarker, at, afterStart, field);
-    const bool startFound = afterStart >= position + static_cast<int32_t>(startMarker.size());
-    if (at < 0 || !startFound) {
-        field.clear();
+                  int32_t& position, std::string_view& field) {
+    field = {};
+    const int32_t start = FindNear(block, startMarker, position);
+    if (start < 0)
         return false;
-    }
-    position = at;
+    const int32_t afterStart = start + static_cast<int32_t>(startMarker.size());
+    const int32_t end = FindNear(block, endMarker, afterStart);
+    if (end < 0)
+        return false;
+    field = block.substr(static_cast<size_t>(afterStart), static_cast<size_t>(end - afterStart));
+    position = end;
     return true;
 }
 
 // Removes the bytes 0x00 to 0x20 from both ends.
-std::string TrimControlsAndBlanks(std::string_view text) {
+std::string_view TrimControlsAndBlanks(std::string_view text) {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
     while (!text.empty() && isBlank(text.front()))
         text.remove_prefix(1);
     while (!text.empty() && isBlank(text.back()))
         text.remove_suffix(1);
-    return std::string(text);
+    return text;
 }
 
 enum class BlockResult { Listed, Skipped, Repeated };
@@ -59,7 +60,7 @@ enum class BlockResult { Listed, Skipped, Repeated };
 // (or at the end of the page), so no search runs into the next product.
 BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
                        std::vector<std::string>& lines) {
-    int32_t position = FindMarker(kPictureBlock, block, start);
+    int32_t position = FindNear(block, kPictureBlock, start);
     if (position < 0)
         return BlockResult::Skipped;
     ProductFields product;
@@ -67,7 +68,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
         return BlockResult::Skipped;
     if (product.id == ids.prevPageFirstId)
         return BlockResult::Repeated;
-    std::string title;
+    std::string_view title;
     if (!ExtractField(block, "class=\"medium\">", "</a>", position, title))
         return BlockResult::Skipped;
     product.title = TrimControlsAndBlanks(title);
@@ -113,11 +114,11 @@ std::string ListLine(const ProductFields& product) {
 
 PageVerdict ParseProductPage(std::string_view page, PageIds& ids, std::vector<std::string>& lines) {
     const auto blockLength = static_cast<int32_t>(kProductBlock.size());
-    int32_t start = FindMarker(kProductBlock, page, kFirstSearchOffset);
+    int32_t start = FindNear(page, kProductBlock, kFirstSearchOffset);
     if (start < 0)
         return PageVerdict::NoProducts;
     while (start >= 0) {
-        const int32_t next = FindMarker(kProductBlock, page, start + blockLength);
+        const int32_t next = FindNear(page, kProductBlock, start + blockLength);
         const std::string_view block = page.substr(0, next < 0 ? page.size() : next);
         if (ParseBlock(block, start, ids, lines) == BlockResult::Repeated)
             return PageVerdict::RepeatedPage;

@@ -21,16 +21,16 @@ enum class PageVerdict {
     RepeatedPage, // a product had the previous page's first id: the run is over
 };
 
-// The eight fields of one product, code page 936 bytes.
+// The eight fields of one product, code page 936 bytes (views into the page text).
 struct ProductFields {
-    std::string id;
-    std::string title;
-    std::string author;
-    std::string publisher;
-    std::string pubDate;
-    std::string listPrice;
-    std::string storePrice;
-    std::string stock;
+    std::string_view id;
+    std::string_view title;
+    std::string_view author;
+    std::string_view publisher;
+    std::string_view pubDate;
+    std::string_view listPrice;
+    std::string_view storePrice;
+    std::string_view stock;
 };
 
 // The list line of a product: title, "  ", author, "  ", publisher, "  ", date,

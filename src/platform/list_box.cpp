@@ -1,6 +1,6 @@
 #include "platform/list_box.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 
 #include <stdexcept>
 
@@ -11,7 +11,7 @@ namespace {
 constexpr int kBytesRole = Qt::UserRole;
 
 QListWidgetItem* MakeItem(const std::string& line) {
-    auto* item = new QListWidgetItem(QString::fromStdString(Cp936ToUtf8(line)));
+    auto* item = new QListWidgetItem(FromCp936(line));
     item->setData(kBytesRole, QByteArray::fromStdString(line));
     return item;
 }

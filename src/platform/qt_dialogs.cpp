@@ -1,6 +1,6 @@
 #include "platform/qt_dialogs.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 
 #include <QFileDialog>
 #include <QGuiApplication>
@@ -9,10 +9,6 @@
 namespace vellumo {
 
 namespace {
-
-QString FromCp936(std::string_view text) {
-    return QString::fromStdString(Cp936ToUtf8(text));
-}
 
 std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogOptions& options,
                                      QFileDialog::AcceptMode mode) {

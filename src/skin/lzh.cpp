@@ -17,6 +17,7 @@ constexpr int kTreeSize = 2 * kSymbolCount - 1;                // T = 627
 constexpr int kRoot = kTreeSize - 1;                           // R = 626
 constexpr unsigned kMaxFrequency = 0x8000;
 constexpr int kFirstWrite = kRingSize - kLongestMatch; // r starts at 4036
+constexpr int kPathLimit = 64; // deeper trees (never seen: counts stay below 0x8000) use parents
 
 // The upper 6 bits of a match position are coded with a fixed prefix code: one code of 3
 // bits, three of 4, eight of 5, twelve of 6, twenty-four of 7 and sixteen of 8, assigned in
@@ -52,7 +53,9 @@ constexpr PositionCodes kPositionCodes = MakePositionCodes();
 static_assert(kPositionCodes.code[63] == 0xFF && kPositionCodes.code[12] == 0x90);
 
 // The adaptive Huffman tree of LZHUF with its published start, update and rebuild steps.
-// Leaves are the nodes whose child link is >= kTreeSize (child - kTreeSize is the symbol).
+// Nodes 0 .. kTreeSize - 1 are kept in order of their counts; a node whose child link is
+// kTreeSize or more is a leaf (child - kTreeSize is its symbol), otherwise its children are
+// the nodes child and child + 1. The parent of a leaf sits at its child link's index.
 class AdaptiveTree {
 public:
     AdaptiveTree() {
@@ -66,18 +69,25 @@ public:
             son_[j] = i;
             parent_[i] = parent_[i + 1] = j;
         }
-        freq_[kTreeSize] = 0xFFFF; // sentinel that stops the search in Update
+        freq_[kTreeSize] = 0xFFFF; // sentinel: no count ever reaches it
         parent_[kRoot] = 0;
     }
 
     int Son(int node) const { return son_[node]; }
     int Parent(int node) const { return parent_[node]; }
+    int LeafOf(int symbol) const { return parent_[symbol + kTreeSize]; }
 
-    // Counts one more occurrence of `symbol` and restores the sibling order.
+    // Counts one more occurrence of `symbol` and keeps the counts in order: a node whose
+    // count grows from v to v + 1 first changes places with the last node of count v, as
+    // published.
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
-        int c = parent_[symbol + kTreeSize];
+        Climb(parent_[symbol + kTreeSize]);
+    }
+
+    // Counts one more for node c and each of its ancestors, keeping the counts in order.
+    void Climb(int c) {
         do {
             const unsigned k = ++freq_[c];
             int l = c + 1;
@@ -87,7 +97,6 @@ public:
                 --l;
                 freq_[c] = freq_[l];
                 freq_[l] = k;
-
                 const int i = son_[c];
                 parent_[i] = l;
                 if (i < kTreeSize)
@@ -104,7 +113,28 @@ public:
         } while (c != 0);
     }
 
+    // Update for a symbol just decoded along `path` (the nodes chosen from the root's
+    // children down to the symbol's leaf node): while no nodes change places the parents
+    // are known from the path, which saves waiting on the parent links.
+    void UpdateAlong(int symbol, const int* path, int depth) {
+        if (freq_[kRoot] == kMaxFrequency) {
+            Update(symbol);
+            return;
+        }
+        for (int level = depth - 1; level >= 0; --level) {
+            const int c = path[level];
+            const unsigned k = ++freq_[c];
+            if (k > freq_[c + 1]) {
+                --freq_[c];
+                Climb(c);
+                return;
+            }
+        }
+        ++freq_[kRoot];
+    }
+
 private:
+    // Halves every leaf count and builds the tree again from the leaves, as published.
     void Rebuild() {
         int j = 0;
         for (int i = 0; i < kTreeSize; ++i)
@@ -134,9 +164,9 @@ private:
         }
     }
 
-    std::array<unsigned, kTreeSize + 1> freq_{};
-    std::array<int, kTreeSize + kSymbolCount> parent_{};
-    std::array<int, kTreeSize> son_{};
+    std::array<uint16_t, kTreeSize + 1> freq_{};
+    std::array<uint16_t, kTreeSize + kSymbolCount> parent_{};
+    std::array<uint16_t, kTreeSize> son_{};
 };
 
 // Bits most significant first from a 64-bit buffer; past the end of the input it is fed
@@ -164,8 +194,18 @@ public:
     }
 
 private:
+    // Tops the buffer up to at least 56 bits: eight bytes in one load while the input has
+    // them, else a byte at a time with zeros past its end.
     void Refill() {
-        // Tops the buffer up to at least 56 bits, a byte at a time.
+        if (next_ + 8 <= input_.size()) {
+            uint64_t word;
+            std::memcpy(&word, input_.data() + next_, 8);
+            buffer_ |= __builtin_bswap64(word) >> count_;
+            const int bytes = (63 - count_) >> 3;
+            next_ += static_cast<size_t>(bytes);
+            count_ += 8 * bytes;
+            return;
+        }
         while (count_ <= 56) {
             const uint64_t byte = next_ < input_.size() ? input_[next_++] : 0;
             buffer_ |= byte << (56 - count_);
@@ -230,11 +270,20 @@ Bytes TLZH::Decode(std::span<const uint8_t> stream, uint32_t size) {
     AdaptiveTree tree;
     BitReader bits(stream);
     while (out < end) {
+        std::array<int, kPathLimit> path;
+        int depth = 0;
         int node = tree.Son(kRoot);
-        while (node < kTreeSize)
-            node = tree.Son(node + static_cast<int>(bits.Bit()));
+        while (node < kTreeSize) {
+            const int chosen = node + static_cast<int>(bits.Bit());
+            path[depth & (kPathLimit - 1)] = chosen;
+            ++depth;
+            node = tree.Son(chosen);
+        }
         const int symbol = node - kTreeSize;
-        tree.Update(symbol);
+        if (depth <= kPathLimit)
+            tree.UpdateAlong(symbol, path.data(), depth);
+        else
+            tree.Update(symbol);
         if (symbol < 256) {
             *out++ = static_cast<uint8_t>(symbol);
             continue;
@@ -313,7 +362,7 @@ void EncodeSymbol(AdaptiveTree& tree, BitWriter& writer, int symbol) {
     // node adds the bit that picks it among its parent's two children (son and son + 1).
     uint64_t code = 0;
     int length = 0;
-    for (int node = tree.Parent(symbol + kTreeSize); node != kRoot;) {
+    for (int node = tree.LeafOf(symbol); node != kRoot;) {
         const int parent = tree.Parent(node);
         code |= static_cast<uint64_t>(node - tree.Son(parent)) << length++;
         node = parent;

@@ -13,7 +13,9 @@ bool IsSectionHeader(std::string_view line) {
 }
 
 bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
-    return a.size() == b.size() && AsciiLower(a) == AsciiLower(b);
+    const auto lower = [](char c) { return c >= 'A' && c <= 'Z' ? static_cast<char>(c + 32) : c; };
+    return a.size() == b.size() && std::equal(a.begin(), a.end(), b.begin(),
+                                              [&](char x, char y) { return lower(x) == lower(y); });
 }
 
 int DigitValue(char c, int base) {
@@ -80,9 +82,17 @@ void TQuickIni::LoadFromStream(std::span<const uint8_t> text) {
         const std::string_view line = TrimBlanks(raw);
         if (line.empty() || line.front() == ';')
             continue;
-        if (IsSectionHeader(line))
-            sections_.emplace_back(line, lines_.size());
-        lines_.emplace_back(line);
+        Line& listed = lines_.emplace_back();
+        if (IsSectionHeader(line)) {
+            listed.header = true;
+            sections_.emplace_back(line, lines_.size() - 1);
+            continue;
+        }
+        const size_t equals = line.find('=');
+        if (equals == std::string_view::npos)
+            continue;
+        listed.key = AsciiLower(TrimBlanks(line.substr(0, equals)));
+        listed.value = TrimBlanks(line.substr(equals + 1));
     }
 }
 
@@ -95,15 +105,9 @@ std::string TQuickIni::ReadString(std::string_view section, std::string_view key
     if (found == sections_.end())
         return std::string(fallback);
     const std::string wanted = AsciiLower(key);
-    for (size_t i = found->second + 1; i < lines_.size() && !IsSectionHeader(lines_[i]); ++i) {
-        const std::string_view line = lines_[i];
-        const size_t equals = line.find('=');
-        if (equals == std::string_view::npos ||
-            AsciiLower(TrimBlanks(line.substr(0, equals))) != wanted)
-            continue;
-        const std::string_view value = TrimBlanks(line.substr(equals + 1));
-        return std::string(value.empty() ? fallback : value);
-    }
+    for (size_t i = found->second + 1; i < lines_.size() && !lines_[i].header; ++i)
+        if (!lines_[i].key.empty() && lines_[i].key == wanted)
+            return lines_[i].value.empty() ? std::string(fallback) : lines_[i].value;
     return std::string(fallback);
 }
 

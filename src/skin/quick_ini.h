@@ -31,7 +31,12 @@ public:
     std::vector<std::string> ReadSections() const;
 
 private:
-    std::vector<std::string> lines_;
+    struct Line {
+        bool header = false;
+        std::string key; // lower-cased; empty for a header or a line without "="
+        std::string value;
+    };
+    std::vector<Line> lines_;
     std::vector<std::pair<std::string, size_t>> sections_; // header line, index in lines_
 };
 

@@ -73,10 +73,14 @@ bool TWinSkinForm::FrameSkinning() const {
 
 void TWinSkinForm::AttachForm(TSkinData& skinData) {
     Attach(skinData);
-    savedColor_ = window_->palette().color(QPalette::Window);
-    savedAutoFill_ = window_->autoFillBackground();
+    savedColor_ = window_->palette().color(window_->backgroundRole());
+    SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
+}
+
+// The form's colour is the colour of its background role.
+void TWinSkinForm::SetFormColour(const QColor& colour) {
     QPalette palette = window_->palette();
-    palette.setColor(QPalette::Window, ToQColor(skinData.Data().SkinColours.ButtonFace));
+    palette.setColor(window_->backgroundRole(), colour);
     window_->setPalette(palette);
 }
 
@@ -93,7 +97,6 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     CaptureIcon();
     captionText_ = CaptionOf(w);
     clientAtAttach_ = w.size();
-    savedSize_ = w.size();
 
     hasSystemMenu_ = flags.testFlag(Qt::WindowSystemMenuHint);
     hasMinimizeBox_ = flags.testFlag(Qt::WindowMinimizeButtonHint);
@@ -284,9 +287,7 @@ void TWinSkinForm::FitWindowToSkin(bool keepClient) {
 
 void TWinSkinForm::SkinChanged() {
     if (isForm_) {
-        QPalette palette = window_->palette();
-        palette.setColor(QPalette::Window, ToQColor(skinData_->Data().SkinColours.ButtonFace));
-        window_->setPalette(palette);
+        SetFormColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
     }
     for (const QPointer<TSkinControl>& control : controls_) {
         if (!control.isNull()) {
@@ -314,10 +315,7 @@ void TWinSkinForm::Unskin() {
     attached_ = false;
     ReleaseControls();
     if (isForm_ && savedColor_.isValid()) {
-        QPalette palette = w.palette();
-        palette.setColor(QPalette::Window, savedColor_);
-        w.setPalette(palette);
-        w.setAutoFillBackground(savedAutoFill_);
+        SetFormColour(savedColor_);
     }
     if (!FrameSkinning()) {
         return;

@@ -110,6 +110,7 @@ protected:
 private:
     bool FrameSkinning() const;
     void SetCaptionStyle(bool takeOff);
+    void SetFormColour(const QColor& colour);
     void ReadWindowState();
     void CaptureIcon();
     void BuildSystemMenu();
@@ -158,7 +159,6 @@ private:
     QMargins savedMargins_;
     bool marginsSet_ = false;
     QSize clientAtAttach_;
-    QSize savedSize_;
     bool savedMouseTracking_ = false;
     QMargins savedLayoutMargins_;
     bool layoutWidened_ = false;
@@ -182,7 +182,6 @@ private:
     QSize regionSize_;
     bool hasRegion_ = false;
     QColor savedColor_;
-    bool savedAutoFill_ = false;
     // A caption drag or border drag that the platform does not carry out itself.
     HitPart dragPart_ = HitPart::Nowhere;
     QPoint dragStartGlobal_;

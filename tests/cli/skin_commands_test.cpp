@@ -113,7 +113,7 @@ TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
              "  (MDI child): action 9, align 100",
              "check 156x13 in 12 frames; radio 104x13 in 8 frames",
              "  MenuItem: 120x20, 5 frames, margins 3,3,3,3, tile 0, trans 1",
-             "  Tabs: missing",
+             "  GroupBox: missing",
          })
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
 }
@@ -123,7 +123,7 @@ TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
     const auto unpacked =
         RunCli({"skin", "unpack", VELLUMO_DEFAULT_SKIN, "-o", (temp / "dir").string()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
-    EXPECT_EQ(unpacked.out, "unpacked 27 entries into " + (temp / "dir").string() + "\n");
+    EXPECT_EQ(unpacked.out, "unpacked 36 entries into " + (temp / "dir").string() + "\n");
     EXPECT_TRUE(fs::exists(temp / "dir" / "skin.ini"));
     const auto packed =
         RunCli({"skin", "pack", (temp / "dir").string(), "-o", (temp / "again.skn").string()});

@@ -66,6 +66,11 @@ private slots:
             QVERIFY(!program.find<QLineEdit>(form, name).isEnabled());
         QCOMPARE(program.find<QLineEdit>(form, "Edit2").text(), QString("50"));
         QCOMPARE(Tag(*program.form3), 0);
+        // The test harness's store host names the store.
+        QCOMPARE(form.windowTitle(), QString("(Vellumo V2.1)127.0.0.1:1 "));
+        QCOMPARE(form.size(), QSize(617, 687));
+        QCOMPARE(program.form3->windowTitle(), QString::fromUtf8("青藤阅览——在线浏览"));
+        QCOMPARE(program.form3->size(), QSize(988, 676));
     }
 
     // Each page holds its category buttons in tag order, then a strip offering the two

@@ -1,14 +1,15 @@
 #pragma once
 
-#include <QProcess>
-#include <QString>
+#include "demo_store_process.h"
+
+#include <QByteArray>
 
 namespace vellumo::testing {
 
-// The demo store running on a free loopback port for the life of the object. While it runs,
-// VELLUMO_STORE_HOST and VELLUMO_NOTICE_HOST point at it (they are set back to the closed
-// port of the test harness afterwards); create it before the program under test, which
-// reads them when it starts.
+// The demo store on a free loopback port for the life of the object, with
+// VELLUMO_STORE_HOST and VELLUMO_NOTICE_HOST pointing at it (set back to the test harness's
+// closed port afterwards). Create it before the program under test, which reads them when it
+// starts.
 class DemoStore {
 public:
     DemoStore();
@@ -16,14 +17,12 @@ public:
     DemoStore(const DemoStore&) = delete;
     DemoStore& operator=(const DemoStore&) = delete;
 
-    // "http://127.0.0.1:<port>"
-    QString host() const { return host_; }
+    const std::string& host() const { return process_.origin(); }
 
 private:
-    QProcess process_;
-    QString host_;
     QByteArray previousStoreHost_;
     QByteArray previousNoticeHost_;
+    demo::DemoStoreProcess process_;
 };
 
 } // namespace vellumo::testing

@@ -190,6 +190,13 @@ private slots:
                      "/search/search.asp?source=vantrel&searchWord=%BA%EC%C2%A5%20%C3%CE");
     }
 
+    // The offscreen platform has no browser to start: the standard error box says so.
+    void aBrowserThatCannotBeStartedIsReported() {
+        ProgramUnderTest::click(find<Panel>("PanelSearchOut"));
+        QCOMPARE(program_->dialogs.errors.size(), 1);
+        QVERIFY(program_->dialogs.errors.front().startsWith("Cannot open the browser for http://"));
+    }
+
     void doubleClickSelectsTheWholeSearchText() {
         QLineEdit& edit = find<QLineEdit>("Edit1");
         QTest::mouseDClick(&edit, Qt::LeftButton, {}, QPoint(5, 5));

@@ -1,16 +1,8 @@
 #include "scripted_dialogs.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 
 namespace vellumo::testing {
-
-namespace {
-
-QString FromCp936(std::string_view text) {
-    return QString::fromStdString(Cp936ToUtf8(text));
-}
-
-} // namespace
 
 Dialogs::Answer ScriptedDialogs::Ask(QWidget*, std::string_view question) {
     questions.append(FromCp936(question));

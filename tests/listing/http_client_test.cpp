@@ -60,6 +60,7 @@ TEST(HttpClientTest, SendsCookiesOfEarlierResponsesAndKeepsTheConnection) {
     EXPECT_EQ(requests[2], ExpectedHead("/p", server.port(), "session=abc; lang=zh; seen=1"));
     EXPECT_EQ(requests[3], ExpectedHead("/p", server.port(), "session=xyz; lang=zh; seen=1"));
     EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(client.Cookies().CookieHeader("127.0.0.1"), "session=xyz; lang=zh; seen=1");
 }
 
 TEST(HttpClientTest, KeepsCookiesOfFailedResponses) {

@@ -105,6 +105,14 @@ TEST(AutoSaveListTest, AnEmptyNodeIdSavesNothing) {
     EXPECT_FALSE(std::filesystem::exists(home.path() / "data"));
 }
 
+TEST(AutoSaveListTest, RefusesNodeIdsThatLeaveTheDataFolder) {
+    TempFolder home;
+    for (const char* nodeId : {"../56109", "a/b", ".", ".."})
+        EXPECT_THROW(AutoSaveList(home.path() / "program", nodeId, {"one"}), ListFileError)
+            << nodeId;
+    EXPECT_FALSE(std::filesystem::exists(home.path() / "56109"));
+}
+
 TEST(AutoSaveListTest, FailsWhenTheDataFolderIsAFile) {
     TempFolder home;
     WriteFile(home.path() / "data", "not a folder");

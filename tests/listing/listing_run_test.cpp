@@ -96,6 +96,9 @@ TEST_F(ListingRunTest, RequestsThePageRangeInOrder) {
     EXPECT_EQ(lines, LinesOf({PageProducts(3, 3), PageProducts(4, 3), PageProducts(5, 3)}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, size_t>>{{3, 3}, {4, 6}, {5, 9}}));
     EXPECT_EQ(run->PageCounter(), 6);
+    EXPECT_EQ(run->CurrentSortSuffix(), "&sortType=time");
+    EXPECT_EQ(run->Ids().prevPageFirstId, "5-1");
+    EXPECT_EQ(run->Ids().pageFirstId, "");
     EXPECT_EQ(run->ListUrl(),
               server->origin() + "/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109");
 }

@@ -83,14 +83,15 @@ TEST(DefaultSkinTest, WindowRegionCutsTheRoundedCorners) {
 TEST(DefaultSkinTest, CaptionButtonsHaveFourFramesOf22By20) {
     std::vector<int> actions;
     for (const TDataSkinSysButton& button : Bundled().CaptionButtons) {
-        if (button.Image.isNull())
-            continue;
         actions.push_back(button.Action);
         EXPECT_EQ(button.FrameCount, 4) << button.Name;
-        EXPECT_EQ(button.Image.size(), QSize(88, 20)) << button.Name;
+        // The MDI child buttons are cut from a strip of twelve 14-pixel frames.
+        EXPECT_EQ(button.Image.size(), button.Align == 100 ? QSize(56, 14) : QSize(88, 20))
+            << button.Name;
     }
-    // System menu, close, maximise, restore (shown while maximised), minimise.
-    EXPECT_EQ(actions, (std::vector<int>{12, 0, 1, 1, 2}));
+    // System menu, close, maximise, restore (shown while maximised), minimise, then the MDI
+    // child's minimise, restore and close.
+    EXPECT_EQ(actions, (std::vector<int>{12, 0, 1, 1, 2, 7, 8, 9}));
 }
 
 TEST(DefaultSkinTest, HoldsEveryElementTheControlsPaint) {

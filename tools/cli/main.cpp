@@ -1,6 +1,7 @@
 // vellumo-cli: the catalogue and the store from the terminal, UTF-8 in and out.
 #include "catalogue_commands.h"
 #include "command_line.h"
+#include "fetch_command.h"
 #include "skin_commands.h"
 
 #include <array>
@@ -11,10 +12,11 @@ namespace {
 
 using vellumo::cli::Command;
 
-const std::array<const Command*, 3> kCommands{
+const std::array<const Command*, 4> kCommands{
     &vellumo::cli::kCatalogueCommand,
     &vellumo::cli::kNodeCommand,
     &vellumo::cli::kSkinCommand,
+    &vellumo::cli::kFetchCommand,
 };
 
 void PrintToolHelp(std::ostream& out) {

@@ -32,6 +32,11 @@ BottomBotHeight=4
 TextShift=32
 TextRightClip=84
 TextAlignment=0
+; The menu bar band: active and inactive stacked, drawn in three parts across.
+menuBar=menubar.bmp
+TileMenu=0
+TileLeftMenu=1
+TileRightMenu=1
 
 [Fonts]
 FontHeight=14
@@ -111,6 +116,10 @@ CheckButtonFrame=12
 RadioButton=radio.bmp
 RadioButtonFrame=8
 
+; Minimise, restore and close of a maximised MDI child: twelve frames of 14 x 14.
+[MDICONTROLS]
+Image=mdibuttons.bmp
+
 [Scrollbar]
 Image=scrollarrows.bmp
 
@@ -184,6 +193,40 @@ LeftWidth=3
 RightWidth=3
 TopHeight=3
 BottomHeight=3
+Trans=1
+
+[Progress]
+Bitmap=progress.bmp
+Chunk=progresschunk.bmp
+LeftWidth=3
+RightWidth=3
+TopHeight=3
+BottomHeight=3
+
+[Tabs]
+Image=tabs.bmp
+Border=tabborder.bmp
+LeftWidth=4
+RightWidth=4
+TopHeight=4
+BottomHeight=2
+Trans=1
+NormalColour=3026478
+MouseOverColour=3026478
+
+[StatusBarEdges]
+Image=statusbar.bmp
+LeftWidth=2
+RightWidth=2
+TopHeight=2
+BottomHeight=2
+
+[Trackbar.ThumbHorz]
+Image=trackthumb.bmp
+Trans=1
+
+[Trackbar.ThumbVert]
+Image=trackthumbvert.bmp
 Trans=1
 
 [MenuBackground]

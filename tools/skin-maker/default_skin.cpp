@@ -361,6 +361,109 @@ QImage HeaderItems() {
     return SideBySide(frames);
 }
 
+// ---- Less common controls: progress bars, tabs, status bars, track bars, menu bars and
+// the buttons of maximised MDI children.
+
+QImage ProgressTrough() {
+    QImage f = Canvas(16, 16, P::Border);
+    Fill(f, f.rect().adjusted(1, 1, -1, -1), P::Track);
+    return SideBySide({f, f});
+}
+
+QImage ProgressChunk() {
+    QImage f = Canvas(8, 16, P::Track);
+    VerticalGradient(f, QRect(0, 2, 7, 12), P::GoldLight, P::Gold);
+    return SideBySide({f, f});
+}
+
+QImage Tabs() {
+    std::vector<QImage> frames;
+    const auto frame = [&](QColor border, QColor top, QColor bottom) {
+        // Only the top corners are rounded: the box runs on below the frame.
+        QImage tall = Canvas(24, 25);
+        RoundedBox(tall, tall.rect(), 3, border, top, bottom);
+        frames.push_back(tall.copy(0, 0, 24, 22));
+    };
+    frame(P::Border, P::Paper, P::PaperDark);           // normal
+    frame(P::BorderDark, P::PaperLight, P::PaperLight); // the tab with the focus
+    frame(P::BorderPale, P::Paper, P::Paper);           // disabled
+    frame(P::Gold, P::GoldPale, P::Paper);              // hot
+    frame(P::Border, P::Paper, P::PaperDark);
+    return SideBySide(frames);
+}
+
+QImage TabPageBorder() {
+    QImage f = Canvas(16, 16, P::Border);
+    Fill(f, f.rect().adjusted(1, 1, -1, -1), P::PaperLight);
+    return f;
+}
+
+QImage StatusPanels() {
+    std::vector<QImage> frames;
+    for (const QColor fill : {P::Paper, P::PaperLight, P::Paper}) {
+        QImage f = Canvas(16, 16, P::BorderPale);
+        Fill(f, f.rect().adjusted(1, 1, -1, -1), fill);
+        Fill(f, QRect(1, 15, 15, 1), P::White);
+        Fill(f, QRect(15, 1, 1, 15), P::White);
+        frames.push_back(f);
+    }
+    return SideBySide(frames);
+}
+
+QImage TrackThumbs() {
+    std::vector<QImage> frames;
+    for (const GlyphState& s :
+         {kBoxStates[0], kBoxStates[1], kBoxStates[2], kBoxStates[3], kBoxStates[0]}) {
+        QImage f = Canvas(11, 19);
+        RoundedBox(f, f.rect(), 3, s.border, s.fill,
+                   s.fill == P::PaperLight ? P::PaperDark : s.fill);
+        Fill(f, QRect(3, 6, 5, 1), s.border);
+        Fill(f, QRect(3, 9, 5, 1), s.border);
+        Fill(f, QRect(3, 12, 5, 1), s.border);
+        frames.push_back(f);
+    }
+    return SideBySide(frames);
+}
+
+QImage MenuBarBand() {
+    std::vector<QImage> frames;
+    for (const QColor line : {P::Border, P::BorderPale}) {
+        QImage f = Canvas(32, 20);
+        VerticalGradient(f, f.rect(), P::PaperLight, P::Paper);
+        Fill(f, QRect(0, 19, 32, 1), line);
+        frames.push_back(f);
+    }
+    return Stacked(frames);
+}
+
+// Minimise, restore and close for a maximised MDI child, four frames of 14 x 14 each
+// (normal, pressed, hot, hot in the menu bar).
+QImage MdiButtons() {
+    std::vector<QImage> frames;
+    const std::vector<Glyph> glyphs{
+        [](QImage& f, QColor c, QColor) { Fill(f, QRect(3, 9, 8, 2), c); },
+        [](QImage& f, QColor c, QColor) {
+            Fill(f, QRect(3, 3, 8, 8), c);
+            Fill(f, QRect(4, 5, 6, 5), P::PaperLight);
+        },
+        [](QImage& f, QColor c, QColor) {
+            Line(f, {3, 3}, {9, 9}, c, 2);
+            Line(f, {9, 3}, {3, 9}, c, 2);
+        },
+    };
+    for (const Glyph& glyph : glyphs)
+        for (int state = 0; state < 4; ++state) {
+            QImage f = Canvas(14, 14);
+            const QColor fill = state == 1   ? P::PaperDark
+                                : state >= 2 ? P::GoldPale
+                                             : P::PaperLight;
+            RoundedBox(f, f.rect(), 2, state >= 2 ? P::Gold : P::Border, fill, fill);
+            glyph(f, state == 0 ? P::Text : P::Ink, fill);
+            frames.push_back(f);
+        }
+    return SideBySide(frames);
+}
+
 } // namespace
 
 std::vector<std::pair<std::string, QImage>> DrawDefaultSkin() {
@@ -388,6 +491,15 @@ std::vector<std::pair<std::string, QImage>> DrawDefaultSkin() {
         {"menuitem.bmp", MenuItems()},
         {"menuback.bmp", MenuBackground()},
         {"header.bmp", HeaderItems()},
+        {"progress.bmp", ProgressTrough()},
+        {"progresschunk.bmp", ProgressChunk()},
+        {"tabs.bmp", Tabs()},
+        {"tabborder.bmp", TabPageBorder()},
+        {"statusbar.bmp", StatusPanels()},
+        {"trackthumb.bmp", TrackThumbs()},
+        {"trackthumbvert.bmp", Upright(TrackThumbs(), 11)},
+        {"menubar.bmp", MenuBarBand()},
+        {"mdibuttons.bmp", MdiButtons()},
     };
     images.insert(images.end(), more.begin(), more.end());
     return images;

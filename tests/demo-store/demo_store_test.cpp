@@ -1,0 +1,111 @@
+#include "demo_catalogue.h"
+#include "demo_store_process.h"
+#include "listing/http_client.h"
+#include "listing/page_decoding.h"
+#include "listing/recommendations.h"
+#include "platform/code_page.h"
+#include "store_pages.h"
+#include "text/marker.h"
+
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <set>
+
+namespace vellumo {
+namespace {
+
+using demo::DemoStoreProcess;
+
+TEST(DemoCatalogueTest, CoversTheCatalogueWithHonestShapes) {
+    const auto& nodes = demo::CatalogueNodes();
+    ASSERT_GT(nodes.size(), 600u);
+    EXPECT_TRUE(demo::IsCatalogueNode("56109"));
+    EXPECT_FALSE(demo::IsCatalogueNode("12345"));
+    int shortNodes = 0;
+    int repeatingNodes = 0;
+    for (const std::string& node : nodes) {
+        const demo::NodeShape shape = demo::ShapeOf(node);
+        ASSERT_GE(shape.pages, 3);
+        ASSERT_LE(shape.pages, 60);
+        ASSERT_GT(shape.products, (shape.pages - 1) * demo::kProductsPerPage);
+        ASSERT_LE(shape.products, shape.pages * demo::kProductsPerPage);
+        shortNodes += shape.pages < 50;
+        repeatingNodes += shape.pastTheEnd == demo::PastTheEnd::LastPage;
+    }
+    EXPECT_GT(shortNodes, 0);
+    EXPECT_LT(shortNodes, static_cast<int>(nodes.size()));
+    EXPECT_GT(repeatingNodes, 0);
+}
+
+TEST(DemoCatalogueTest, PagesFollowTheShapeAndProductsAreFoundById) {
+    const std::string node = "56109";
+    const demo::NodeShape shape = demo::ShapeOf(node);
+    std::set<std::string> ids;
+    for (int page = 1; page <= shape.pages; ++page)
+        for (const auto& product : demo::PageOf(node, 3, page)) {
+            EXPECT_TRUE(ids.insert(product.id).second) << product.id;
+            const auto found = demo::ProductById(product.id);
+            ASSERT_TRUE(found);
+            EXPECT_EQ(found->title, product.title);
+        }
+    EXPECT_EQ(ids.size(), static_cast<size_t>(shape.products));
+    EXPECT_FALSE(demo::ProductById("bk12345n1"));
+    EXPECT_FALSE(demo::ProductById("bk56109n" + std::to_string(shape.products)));
+    const auto pastTheEnd = demo::PageOf(node, 3, shape.pages + 1);
+    if (shape.pastTheEnd == demo::PastTheEnd::LastPage)
+        EXPECT_EQ(pastTheEnd.front().id, demo::PageOf(node, 3, shape.pages).front().id);
+    else
+        EXPECT_TRUE(pastTheEnd.empty());
+}
+
+TEST(DemoStorePagesTest, ListingPagesKeepTheirProductsBehindByte1000) {
+    const std::string page = DecodeListingPage(demo::ListingPage("56109", 1, 1));
+    const int32_t first = FindMarker("<div id=\"product\">", page, 0);
+    EXPECT_GE(first, 1000);
+    EXPECT_NE(FindMarker(Utf8ToCp936("市场价"), page, first), -1);
+}
+
+class DemoStoreTest : public ::testing::Test {
+protected:
+    static void SetUpTestSuite() { store = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
+    static void TearDownTestSuite() { delete store; }
+    static DemoStoreProcess* store;
+    HttpClient client;
+};
+
+DemoStoreProcess* DemoStoreTest::store = nullptr;
+
+TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
+    const StoreSettings settings{store->origin(), store->origin(), "http://forum.invalid"};
+    const auto product = demo::PageOf("1160", 1, 1).front();
+    const std::string detail = client.Get(settings.ProductDetailAddress(product.id));
+    EXPECT_NE(detail.find(product.title), std::string::npos);
+    const std::string frame = client.Get(
+        store->origin() + "/union/asso_product.asp?prodid=" + product.id + "&source=vantrel");
+    EXPECT_NE(frame.find(demo::FormatPrice(product.storeCents)), std::string::npos);
+    const std::string search = client.Get(settings.SiteSearchAddress(Utf8ToCp936("经济学")));
+    EXPECT_NE(search.find("/detail/product.asp?source=vantrel&prodid=bk"), std::string::npos);
+    EXPECT_EQ(client.Get(settings.NoticePageAddress()), demo::NoticeFragment());
+    for (const std::string& missing :
+         {settings.ListingAddress("12345", 1) + "&pageNow=1",
+          settings.BestsellerBrowseAddress("12345"), settings.ProductDetailAddress("nope")})
+        EXPECT_THROW(client.Get(missing), HttpError) << missing;
+}
+
+TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {
+    const std::filesystem::path home =
+        std::filesystem::temp_directory_path() / ("vellumo-demo-" + std::to_string(getpid()));
+    const StoreSettings settings{store->origin(), store->origin(), "http://forum.invalid"};
+    Recommendations recommendations(client, settings, home);
+    EXPECT_TRUE(recommendations.UpdatePage("1160"));
+    std::string frames;
+    const auto bestsellers = demo::ProductsOf("1160", 1);
+    for (size_t i = 0; i < 10; ++i)
+        frames += settings.AssociateFrame(bestsellers[i].id);
+    EXPECT_EQ(recommendations.RecommendFrames(), frames);
+    std::filesystem::remove_all(home);
+}
+
+} // namespace
+} // namespace vellumo

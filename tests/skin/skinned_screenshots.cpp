@@ -1,0 +1,103 @@
+// Saves screenshots of the program's windows in the bundled skin, as an X server shows them,
+// into build/screenshots/: the catalogue window after start-up, a question box over it and
+// the listing window. Runs under Xvfb (xvfb-run) and reports itself skipped without a display.
+// Without a window manager a window is activated only by activateWindow(), as the windows
+// themselves do after showing.
+
+#include "app/catalogue_window.h"
+#include "app/program_values.h"
+#include "listing/http_client.h"
+#include "listing/listing_window.h"
+#include "listing/store_settings.h"
+#include "platform/code_page.h"
+#include "platform/qt_dialogs.h"
+#include "platform/window_placement.h"
+#include "skin/skin_manage.h"
+#include "skin/win_skin_form.h"
+
+#include <QAbstractButton>
+#include <QApplication>
+#include <QDir>
+#include <QFile>
+#include <QMessageBox>
+#include <QScreen>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QTimer>
+
+#include <cstdio>
+
+namespace {
+
+bool WaitUntilSkinned(QWidget& window) {
+    return QTest::qWaitFor(
+        [&] {
+            const vellumo::skin::TSkinManage* manager = vellumo::skin::TSkinManage::Instance();
+            const vellumo::skin::TWinSkinForm* formSkin =
+                manager != nullptr ? manager->FormSkinOf(&window) : nullptr;
+            return formSkin != nullptr &&
+                   formSkin->State() == vellumo::skin::TWinSkinForm::AttachState::Active;
+        },
+        3000);
+}
+
+bool Save(QWidget& window, const char* name) {
+    if (!WaitUntilSkinned(window) || !QTest::qWaitForWindowExposed(&window)) {
+        std::fprintf(stderr, "%s: the window was not skinned and shown\n", name);
+        return false;
+    }
+    QTest::qWait(400);
+    const QPixmap shot = window.screen()->grabWindow(window.winId());
+    const QString path = QDir(VELLUMO_SCREENSHOT_DIR).filePath(name);
+    if (shot.isNull() || !shot.save(path)) {
+        std::fprintf(stderr, "%s: could not save\n", name);
+        return false;
+    }
+    std::printf("saved %s\n", qPrintable(path));
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    constexpr int kSkipped = 77;
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("skipped: no X display (run under xvfb-run)");
+        return kSkipped;
+    }
+    QApplication app(argc, argv);
+    app.setQuitOnLastWindowClosed(false);
+    QTemporaryDir home;
+    if (!QDir().mkpath(VELLUMO_SCREENSHOT_DIR) ||
+        !QFile::copy(VELLUMO_DEFAULT_SKIN, QDir(home.path()).filePath("Skin.skn"))) {
+        std::fputs("no bundled skin or screenshot folder\n", stderr);
+        return 1;
+    }
+    qputenv("VELLUMO_HOME", home.path().toUtf8());
+
+    vellumo::ProgramValues values;
+    vellumo::QtDialogs dialogs;
+    const vellumo::StoreSettings settings = vellumo::StoreSettings::FromEnvironment();
+    vellumo::TForm1 form1(values, dialogs);
+    form1.setWindowTitle("(Vellumo V2.1)127.0.0.1 ");
+    vellumo::TForm3 form3(values, dialogs, vellumo::SharedHttpClient(), settings, form1);
+    form1.setListWindow(&form3);
+    vellumo::ShowAndActivate(form1);
+    bool ok = Save(form1, "skinned-catalogue-window.png");
+
+    // The question box answers itself once its picture is taken.
+    QTimer::singleShot(0, [&] {
+        auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        ok = box != nullptr && Save(*box, "skinned-question-box.png") && ok;
+        if (box != nullptr) {
+            box->button(QMessageBox::Yes)->click();
+        }
+    });
+    const auto answer = dialogs.Ask(&form1, vellumo::Utf8ToCp936("是否装载上一次显示？"));
+    ok = ok && answer == vellumo::Dialogs::Answer::Yes;
+
+    form1.hide();
+    vellumo::ShowAndActivate(form3);
+    ok = Save(form3, "skinned-listing-window.png") && ok;
+    return ok ? 0 : 1;
+}

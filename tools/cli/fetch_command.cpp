@@ -1,0 +1,158 @@
+#include "fetch_command.h"
+
+#include "listing/list_file.h"
+#include "listing/listing_run.h"
+#include "platform/code_page.h"
+
+#include <csignal>
+#include <iostream>
+#include <unistd.h>
+
+namespace vellumo::cli {
+
+namespace {
+
+struct FetchOptions {
+    std::string node;
+    int sortType = 1;
+    int firstPage = 1;
+    int lastPage = 50;
+    std::string outputFile;
+    std::string storeHost;
+};
+
+std::atomic<bool> g_interrupted{false};
+
+void OnInterrupt(int) {
+    g_interrupted = true;
+}
+
+// Parses "A-B" into the page range.
+bool ParsePages(std::string_view text, FetchOptions& options) {
+    const size_t dash = text.find('-');
+    if (dash == std::string_view::npos)
+        return false;
+    const auto first = ParseNumber(text.substr(0, dash), 1, 1000000);
+    const auto last = ParseNumber(text.substr(dash + 1), 1, 1000000);
+    if (!first || !last)
+        return false;
+    options.firstPage = *first;
+    options.lastPage = *last;
+    return true;
+}
+
+// Returns the problem with the arguments, or empty when they are fine.
+std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
+    for (size_t i = 0; i < args.size(); ++i) {
+        const std::string_view arg(args[i]);
+        const bool hasValue = i + 1 < args.size();
+        if (arg == "--sort" || arg == "--pages" || arg == "-o" || arg == "--store") {
+            if (!hasValue)
+                return std::string(arg) + " needs a value";
+            const std::string_view value(args[++i]);
+            if (arg == "--sort") {
+                const auto sort = ParseNumber(value, 1, 4);
+                if (!sort)
+                    return "--sort takes 1 to 4";
+                options.sortType = *sort;
+            } else if (arg == "--pages") {
+                if (!ParsePages(value, options))
+                    return "--pages takes A-B, two page numbers from 1";
+            } else if (arg == "-o") {
+                options.outputFile = value;
+            } else {
+                options.storeHost = value;
+            }
+        } else if (!arg.empty() && arg.front() == '-') {
+            return "unknown option " + std::string(arg);
+        } else if (options.node.empty()) {
+            options.node = arg;
+        } else {
+            return "too many arguments";
+        }
+    }
+    if (options.node.empty())
+        return "expects a node id";
+    try {
+        NodeIdToTag(options.node);
+    } catch (const std::invalid_argument&) {
+        return "NODE must be a decimal node id";
+    }
+    return {};
+}
+
+std::string StopReason(const RunOutcome& outcome, int pageCounter) {
+    switch (outcome.end) {
+    case RunEnd::NotStarted:
+        return "not started";
+    case RunEnd::LastPage:
+        return "last page of the range";
+    case RunEnd::FailedRequest:
+        return "failed request for page " + std::to_string(pageCounter) + ": " + outcome.failure;
+    case RunEnd::EmptyPage:
+        return "page " + std::to_string(pageCounter) + " has no products";
+    case RunEnd::RepeatedPage:
+        return "page " + std::to_string(pageCounter) + " repeats the previous page";
+    case RunEnd::Cancelled:
+        return "cancelled";
+    }
+    return {};
+}
+
+int RunFetch(std::span<char* const> args) {
+    if (WantsHelp(args))
+        return PrintHelp(kFetchCommand);
+    FetchOptions options;
+    if (const std::string problem = ParseArguments(args, options); !problem.empty())
+        return UsageError(kFetchCommand, problem);
+
+    StoreSettings settings = StoreSettings::FromEnvironment();
+    if (!options.storeHost.empty())
+        settings.storeHost = options.storeHost;
+    const bool showProgress = isatty(STDERR_FILENO) != 0;
+    const auto progress = [&](int page, size_t lines) {
+        if (showProgress)
+            std::cerr << "\rpage " << page << ", " << lines << " lines" << std::flush;
+    };
+    std::signal(SIGINT, OnInterrupt);
+
+    ListingRun run(SharedHttpClient(), settings);
+    std::vector<std::string> lines;
+    const RunOutcome outcome = run.StartListing(options.node, options.sortType, options.firstPage,
+                                                options.lastPage, lines, progress, &g_interrupted);
+    if (showProgress)
+        std::cerr << "\r\033[K";
+    std::cerr << "fetched " << outcome.pagesFetched << " pages, " << lines.size()
+              << " lines; stopped: " << StopReason(outcome, run.PageCounter()) << "\n";
+
+    if (options.outputFile.empty()) {
+        for (const std::string& line : lines)
+            std::cout << Cp936ToUtf8(line) << "\n";
+        return kSuccess;
+    }
+    try {
+        WriteListFile(options.outputFile, lines);
+    } catch (const ListFileError& error) {
+        std::cerr << "vellumo-cli fetch: " << error.what() << "\n";
+        return kFailure;
+    }
+    return kSuccess;
+}
+
+} // namespace
+
+const Command kFetchCommand{
+    "fetch", "NODE [--sort 1..4] [--pages A-B] [-o FILE] [--store URL]",
+    "download the listing pages of node NODE as list lines",
+    "Requests the store's listing pages A to B (default 1-50) of node NODE in sort order\n"
+    "1 sales ranking (default), 2 date on shelf, 3 price highest first, 4 price lowest\n"
+    "first, and turns every product into one list line. The run stops after page B, at a\n"
+    "failed request, at a page without products or at a page that repeats the previous one;\n"
+    "it ends quietly either way (exit status 0) and a summary on stderr says why. Ctrl-C\n"
+    "ends the run early and keeps the lines so far.\n"
+    "Without -o the lines go to stdout in UTF-8; with -o FILE they are written as a list\n"
+    "file (code page 936, each line followed by CR LF).\n"
+    "The store is VELLUMO_STORE_HOST (or the store's own host); --store URL overrides it.\n",
+    RunFetch};
+
+} // namespace vellumo::cli
