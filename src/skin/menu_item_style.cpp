@@ -27,7 +27,7 @@ QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
                                       const QSize& size, const QWidget* widget) const {
     QSize measured = QProxyStyle::sizeFromContents(type, option, size, widget);
     const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
-    if (type != CT_MenuItem || popMenu == nullptr || !popMenu->Skinning()) {
+    if (type != CT_MenuItem || popMenu == nullptr || !popMenu->OwnerDrawn()) {
         return measured;
     }
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
@@ -47,7 +47,7 @@ QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
 int MenuItemStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
                                const QWidget* widget) const {
     const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
-    if (popMenu != nullptr && popMenu->Skinning() && popMenu->SkinData()->Data().MenuBackground) {
+    if (popMenu != nullptr && popMenu->HasBackground()) {
         switch (metric) {
         case PM_MenuPanelWidth:
             return kPopupBorder;
@@ -59,6 +59,25 @@ int MenuItemStyle::pixelMetric(PixelMetric metric, const QStyleOption* option,
         }
     }
     return QProxyStyle::pixelMetric(metric, option, widget);
+}
+
+void MenuItemStyle::drawPrimitive(PrimitiveElement element, const QStyleOption* option,
+                                  QPainter* painter, const QWidget* widget) const {
+    const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
+    if ((element == PE_PanelMenu || element == PE_FrameMenu) && popMenu != nullptr &&
+        popMenu->HasBackground()) {
+        return;
+    }
+    QProxyStyle::drawPrimitive(element, option, painter, widget);
+}
+
+void MenuItemStyle::drawControl(ControlElement element, const QStyleOption* option,
+                                QPainter* painter, const QWidget* widget) const {
+    const TWinSkinPopMenu* popMenu = PopMenuOf(widget);
+    if (element == CE_MenuEmptyArea && popMenu != nullptr && popMenu->HasBackground()) {
+        return;
+    }
+    QProxyStyle::drawControl(element, option, painter, widget);
 }
 
 } // namespace vellumo::skin

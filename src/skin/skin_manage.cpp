@@ -1,10 +1,8 @@
 #include "skin/skin_manage.h"
 
-#include "skin/control_selection.h"
 #include "skin/skin_data_choice.h"
 #include "skin/skin_events.h"
 #include "skin/win_skin_form.h"
-#include "skin/win_skin_pop_menu.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -76,6 +74,7 @@ TSkinManage::~TSkinManage() {
         formSkin->ReleaseWindow();
     }
     formSkins_.clear();
+    menuSkins_.clear();
     g_manager = nullptr;
 }
 
@@ -132,11 +131,18 @@ bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
     auto* widget = static_cast<QWidget*>(watched);
     switch (event->type()) {
     case QEvent::Polish:
+        if (widget->isWindow()) {
+            NoteForm(widget);
+        }
+        break;
     case QEvent::Show:
         if (auto* menu = qobject_cast<QMenu*>(widget)) {
             SkinPopupMenu(*menu);
-        } else if (event->type() == QEvent::Polish && widget->isWindow()) {
-            NoteForm(widget);
+        }
+        break;
+    case QEvent::Hide:
+        if (auto* menu = qobject_cast<QMenu*>(widget)) {
+            UnskinPopupMenu(*menu);
         }
         break;
     case QEvent::WindowActivate:
@@ -268,21 +274,6 @@ void TSkinManage::RunAction() {
     pendingSkinData_ = nullptr;
 }
 
-void TSkinManage::SkinPopupMenu(QMenu& menu) {
-    if (!skinningOn_ || TWinSkinPopMenu::Of(menu) != nullptr) {
-        return;
-    }
-    const auto main =
-        std::find_if(skinDataList_.begin(), skinDataList_.end(), [](const TSkinData* s) {
-            return s->SkinFormtype == sfMainform && !s->Empty() && s->SkinControls.Has(xcMainMenu);
-        });
-    if (main == skinDataList_.end() ||
-        IsDisabledByTag(menu.property("tag").toInt(), (*main)->DisableTag)) {
-        return;
-    }
-    new TWinSkinPopMenu(menu, **main);
-}
-
 bool TSkinManage::SkinForm(QWidget* form) {
     if (form == nullptr || !form->isVisible() || !form->isWindow()) {
         return false;
@@ -354,6 +345,48 @@ bool TSkinManage::AllowWindow(std::string_view className) const {
         return doSkin;
     }
     return AllowWindowClass(className, skinData.SkinControls);
+}
+
+bool TSkinManage::SkinPopupMenu(QMenu& menu) {
+    std::erase_if(menuSkins_, [](const auto& m) { return m->Menu() == nullptr; });
+    if (!skinningOn_) {
+        return false;
+    }
+    SkinQueryEvent query;
+    QCoreApplication::sendEvent(&menu, &query);
+    const bool known = std::any_of(menuSkins_.begin(), menuSkins_.end(),
+                                   [&](const auto& m) { return m->Menu() == &menu; });
+    if (query.skinned || known) {
+        return false;
+    }
+    TSkinData* skinData = ChooseSkinData(&menu);
+    if (skinData == nullptr || skinData->Empty() || !skinData->SkinControls.Has(xcMainMenu)) {
+        return false;
+    }
+    menuSkins_.push_back(std::make_unique<TWinSkinPopMenu>(menu, *skinData));
+    if (menuFlag_) {
+        menuSkins_.back()->SetOwnMenu(true);
+    }
+    return true;
+}
+
+bool TSkinManage::UnskinPopupMenu(QMenu& menu) {
+    const auto it = std::find_if(menuSkins_.begin(), menuSkins_.end(),
+                                 [&](const auto& m) { return m->Menu() == &menu; });
+    if (it == menuSkins_.end()) {
+        return false;
+    }
+    menuSkins_.erase(it);
+    if (menuSkins_.empty()) {
+        menuFlag_ = false;
+    }
+    return true;
+}
+
+void TSkinManage::MarkPopupMenus() {
+    for (auto& menuSkin : menuSkins_) {
+        menuSkin->SetOwnMenu(true);
+    }
 }
 
 int TSkinManage::CountMdiChildren() const {

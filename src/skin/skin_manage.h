@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/win_skin_data.h"
+#include "skin/win_skin_pop_menu.h"
 
 #include <QObject>
 #include <QPointer>
@@ -10,8 +11,6 @@
 #include <memory>
 #include <string_view>
 #include <vector>
-
-class QMenu;
 
 namespace vellumo::skin {
 
@@ -48,11 +47,19 @@ public:
     void PrepareSkinChange(TSkinData& skinData);
 
     bool SkinWindow(QWidget* window);
-    // Gives a popup menu window its skin (TWinSkinPopMenu) when menus are skinned.
-    void SkinPopupMenu(QMenu& menu);
     bool SkinForm(QWidget* form);
     TSkinData* ChooseSkinData(QWidget* window) const;
     bool AllowWindow(std::string_view className) const;
+
+    // Menu windows: a skin for each popup menu while it is shown, when the skin data that
+    // serves it skins xcMainMenu. The menu flag, set while a form skin opens a menu of its
+    // own, marks the menu skins made meanwhile.
+    bool SkinPopupMenu(QMenu& menu);
+    bool UnskinPopupMenu(QMenu& menu);
+    void MarkPopupMenus();
+    void SetMenuFlag(bool flag) { menuFlag_ = flag; }
+    bool MenuFlag() const { return menuFlag_; }
+    const std::vector<std::unique_ptr<TWinSkinPopMenu>>& MenuSkins() const { return menuSkins_; }
 
     void SetMdiMaximized(bool flag) { mdiMaximized_ = flag; }
     bool MdiMaximized() const { return mdiMaximized_; }
@@ -82,6 +89,8 @@ private:
     QTimer timer_;
     bool hookInstalled_ = false;
     std::vector<std::unique_ptr<TWinSkinForm>> formSkins_;
+    std::vector<std::unique_ptr<TWinSkinPopMenu>> menuSkins_;
+    bool menuFlag_ = false;
     std::vector<TSkinData*> skinDataList_;
     std::vector<QPointer<QWidget>> forms_;
     bool skinningOn_ = false;

@@ -123,6 +123,7 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
         ComputeFrameMetrics();
         savedMouseTracking_ = w.hasMouseTracking();
         w.setMouseTracking(true);
+        ownCursor_ = w.testAttribute(Qt::WA_SetCursor);
     }
     w.installEventFilter(this);
     attached_ = true;
@@ -330,6 +331,7 @@ void TWinSkinForm::Unskin() {
         layoutWidened_ = false;
     }
     w.setMouseTracking(savedMouseTracking_);
+    ShowSizingCursor(HitPart::Nowhere);
     if (hadMargins && state_ != AttachState::Destroying) {
         const WinSize back = UnskinnedWindowSize({outer.width(), outer.height()}, thickness_,
                                                  menuBarHeight_, {0, 0});
@@ -414,6 +416,9 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
                                     buttonHot)) {
     case SystemMenuRequest::Open:
         lastSysMenuTick_ = now;
+        if (TSkinManage* manager = TSkinManage::Instance()) {
+            manager->SetMenuFlag(true);
+        }
         systemMenu_->popup(globalPoint);
         break;
     case SystemMenuRequest::CloseWindow:
@@ -581,6 +586,9 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
             }
             window_->update();
         }
+        return false;
+    case QEvent::Leave:
+        ShowSizingCursor(HitPart::Nowhere);
         return false;
     case QEvent::WindowStateChange:
         ReadWindowState();

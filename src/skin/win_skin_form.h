@@ -136,6 +136,8 @@ private:
     bool HandleMouseMove(QMouseEvent& event);
     bool HandleDoubleClick(QMouseEvent& event);
     void HoverTick();
+    // A sizing cursor over the borders of a sizeable window; the window's own elsewhere.
+    void ShowSizingCursor(HitPart part);
     HitPart HitAt(QPoint framePoint) const;
     void RepaintButton(TNCObject& button);
 
@@ -183,6 +185,8 @@ private:
     bool hasRegion_ = false;
     QColor savedColor_;
     // A caption drag or border drag that the platform does not carry out itself.
+    bool ownCursor_ = false; // the window set a cursor of its own
+    bool sizingCursor_ = false;
     HitPart dragPart_ = HitPart::Nowhere;
     QPoint dragStartGlobal_;
     QRect dragStartGeometry_;

@@ -35,6 +35,22 @@ Qt::Edges EdgesOf(HitPart part) {
     }
 }
 
+Qt::CursorShape CursorOf(HitPart part) {
+    switch (part) {
+    case HitPart::Left:
+    case HitPart::Right:
+        return Qt::SizeHorCursor;
+    case HitPart::Top:
+    case HitPart::Bottom:
+        return Qt::SizeVerCursor;
+    case HitPart::TopLeft:
+    case HitPart::BottomRight:
+        return Qt::SizeFDiagCursor;
+    default:
+        return Qt::SizeBDiagCursor;
+    }
+}
+
 // The geometry a manual border drag gives: the dragged edges follow the mouse, the window
 // keeps its minimum size.
 QRect Resized(QRect start, Qt::Edges edges, QPoint delta, QSize minimum) {
@@ -88,7 +104,9 @@ bool TWinSkinForm::HandleMouseMove(QMouseEvent& event) {
         return true;
     }
     const QPoint p = event.position().toPoint();
-    if (HitAt(p) == HitPart::Client || !active_) {
+    const HitPart part = HitAt(p);
+    ShowSizingCursor(part);
+    if (part == HitPart::Client || !active_) {
         return false;
     }
     if (TWinSysButton* button = ButtonAt(p)) {
@@ -169,6 +187,16 @@ bool TWinSkinForm::HandleDoubleClick(QMouseEvent& event) {
         ApplyStateChange(*change);
     }
     return true;
+}
+
+void TWinSkinForm::ShowSizingCursor(HitPart part) {
+    if (IsSizingPart(part) && !ownCursor_) {
+        window_->setCursor(CursorOf(part));
+        sizingCursor_ = true;
+    } else if (sizingCursor_) {
+        window_->unsetCursor();
+        sizingCursor_ = false;
+    }
 }
 
 void TWinSkinForm::HoverTick() {

@@ -1,5 +1,6 @@
 #include "skin/win_skin_pop_menu.h"
 
+#include "skin/control_selection.h"
 #include "skin/menu_item_painter.h"
 #include "skin/menu_item_style.h"
 #include "skin/nine_part.h"
@@ -15,6 +16,8 @@ namespace vellumo::skin {
 
 namespace {
 
+constexpr char kPopMenuProperty[] = "vellumoPopMenu";
+
 // One measuring style serves every skinned menu; the skin manager owns it. A menu whose
 // style goes away falls back to the application's.
 MenuItemStyle& SharedMenuStyle(TSkinManage& manager) {
@@ -29,24 +32,39 @@ MenuItemStyle& SharedMenuStyle(TSkinManage& manager) {
 } // namespace
 
 TWinSkinPopMenu::TWinSkinPopMenu(QMenu& menu, TSkinData& skinData)
-    : QObject(&menu), menu_(&menu), skinData_(&skinData) {
+    : menu_(&menu), skinData_(&skinData) {
     setObjectName("TWinSkinPopMenu");
+    ownerDrawn_ = skinData.SkinControls.Has(xcPopupMenu) &&
+                  !IsDisabledByTag(menu.property("tag").toInt(), skinData.DisableTag);
     menu.installEventFilter(this);
+    // The style finds the menu's skin through the menu, already while it measures below.
+    menu.setProperty(kPopMenuProperty, QVariant::fromValue(static_cast<QObject*>(this)));
+    // The new style measures the items again and resizes the shown menu.
     menu.setStyle(&SharedMenuStyle(TSkinManage::Create()));
     RenderBackground();
+    menu.update();
 }
 
-TWinSkinPopMenu::~TWinSkinPopMenu() = default;
-
-TWinSkinPopMenu* TWinSkinPopMenu::Of(const QMenu& menu) {
-    return menu.findChild<TWinSkinPopMenu*>(QString(), Qt::FindDirectChildrenOnly);
-}
-
-void TWinSkinPopMenu::Release() {
+TWinSkinPopMenu::~TWinSkinPopMenu() {
+    if (menu_.isNull()) {
+        return;
+    }
     menu_->removeEventFilter(this);
+    menu_->setProperty(kPopMenuProperty, QVariant());
     menu_->setStyle(nullptr);
     menu_->update();
-    delete this;
+}
+
+TWinSkinPopMenu* TWinSkinPopMenu::Of(const QMenu& menu) {
+    return qobject_cast<TWinSkinPopMenu*>(menu.property(kPopMenuProperty).value<QObject*>());
+}
+
+bool TWinSkinPopMenu::HasBackground() const {
+    if (!Skinning()) {
+        return false;
+    }
+    const std::optional<TDataSkinObject>& element = skinData_->Data().MenuBackground;
+    return element && !element->Image.isNull();
 }
 
 bool TWinSkinPopMenu::HasImageList() const {
@@ -96,13 +114,9 @@ MenuItemFacts TWinSkinPopMenu::FactsOf(QAction& action) const {
     return facts;
 }
 
-void TWinSkinPopMenu::Paint() {
+void TWinSkinPopMenu::PaintItems() {
     const auto& skin = skinData_->Data();
-    if (popupBackground_.size() != menu_->size()) {
-        RenderBackground();
-    }
     QPainter painter(menu_);
-    painter.drawImage(0, 0, popupBackground_);
     for (QAction* action : menu_->actions()) {
         if (!action->isVisible()) {
             continue;
@@ -127,15 +141,18 @@ bool TWinSkinPopMenu::eventFilter(QObject* watched, QEvent* event) {
     case QEvent::Resize:
         RenderBackground();
         return false;
-    case QEvent::Paint:
-        if (popupBackground_.isNull() && !skinData_->Data().MenuBackground) {
-            // No background element: the menu paints its own panel, the items go over it.
-            static_cast<QObject*>(menu_)->event(event);
-        } else if (popupBackground_.isNull()) {
-            RenderBackground();
+    case QEvent::Paint: {
+        if (!popupBackground_.isNull()) {
+            // The border and background; the style leaves the menu's own panel out.
+            QPainter(menu_).drawImage(0, 0, popupBackground_);
         }
-        Paint();
+        if (!OwnerDrawn()) {
+            // The menu draws its items itself, over the background when there is one.
+            return false;
+        }
+        PaintItems();
         return true;
+    }
     default:
         return false;
     }

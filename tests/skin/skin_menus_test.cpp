@@ -71,12 +71,28 @@ TEST_F(SkinMenusTest, ItemsAre35PixelsWiderWithoutImages) {
     EXPECT_EQ(skinned2, platform2 + 12 + leftWidth);
 }
 
-TEST_F(SkinMenusTest, MenuWithTheDisableTagStaysPlain) {
+TEST_F(SkinMenusTest, MenuWithTheDisableTagKeepsItsOwnItems) {
     QMenu menu;
     menu.setProperty("tag", 199);
+    QAction* open = menu.addAction("Open");
+    PopUp(menu);
+    TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(menu);
+    ASSERT_NE(popMenu, nullptr);
+    EXPECT_TRUE(popMenu->HasBackground());
+    EXPECT_FALSE(popMenu->OwnerDrawn());
+    const auto [platform, skinned] = MeasuredWidths(menu, *open);
+    EXPECT_EQ(skinned, platform);
+}
+
+TEST_F(SkinMenusTest, HiddenMenuGetsItsOwnStyleBack) {
+    QMenu menu;
     menu.addAction("Open");
     PopUp(menu);
+    ASSERT_NE(TWinSkinPopMenu::Of(menu), nullptr);
+    EXPECT_NE(menu.style(), QApplication::style());
+    menu.hide();
     EXPECT_EQ(TWinSkinPopMenu::Of(menu), nullptr);
+    EXPECT_EQ(menu.style(), QApplication::style());
 }
 
 TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {

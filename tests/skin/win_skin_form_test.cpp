@@ -398,5 +398,83 @@ TEST_F(SkinEngineTest, DestroyedWindowReleasesItsSkin) {
     EXPECT_EQ(TSkinManage::Instance()->FormSkins().size(), 1u);
 }
 
+TEST_F(SkinEngineTest, MenuWindowsGetMenuSkinsWhileShown) {
+    TSkinData& skinData = StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    TSkinManage& manager = *TSkinManage::Instance();
+    QMenu menu(form.get());
+    menu.addAction("Item");
+    menu.popup(form->mapToGlobal(QPoint(50, 50)));
+    ASSERT_EQ(manager.MenuSkins().size(), 1u);
+    EXPECT_EQ(manager.MenuSkins().front()->Menu(), &menu);
+    EXPECT_FALSE(manager.MenuSkins().front()->OwnMenu());
+    manager.MarkPopupMenus();
+    EXPECT_TRUE(manager.MenuSkins().front()->OwnMenu());
+    menu.hide();
+    EXPECT_TRUE(manager.MenuSkins().empty());
+
+    // The system menu a form skin opens is marked as its own; the flag goes with the menu.
+    formSkin->ShowSystemMenu(form->mapToGlobal(QPoint(20, 10)));
+    ASSERT_EQ(manager.MenuSkins().size(), 1u);
+    EXPECT_TRUE(manager.MenuSkins().front()->OwnMenu());
+    formSkin->SystemMenu()->hide();
+    EXPECT_TRUE(manager.MenuSkins().empty());
+    EXPECT_FALSE(manager.MenuFlag());
+
+    // Without xcMainMenu no menu window is skinned.
+    skinData.SkinControls = TSkinControlTypes::Default().Without(xcMainMenu);
+    menu.popup(form->mapToGlobal(QPoint(50, 50)));
+    EXPECT_TRUE(manager.MenuSkins().empty());
+    menu.hide();
+}
+
+void DragBy(QWidget& window, QPoint from, QPoint by) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    const QPointF to = from + by;
+    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QCoreApplication::sendEvent(&window, &move);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
+}
+
+TEST_F(SkinEngineTest, BordersOfASizeableWindowResizeIt) {
+    StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    ASSERT_NE(WaitForSkin(*form), nullptr);
+    const QRect start = form->geometry();
+    QTest::mouseMove(form.get(), QPoint(form->width() - 2, 100));
+    EXPECT_EQ(form->cursor().shape(), Qt::SizeHorCursor);
+    QTest::mouseMove(form.get(), QPoint(150, 14));
+    EXPECT_EQ(form->cursor().shape(), Qt::ArrowCursor);
+    DragBy(*form, QPoint(form->width() - 2, 100), QPoint(30, 0));
+    EXPECT_EQ(form->geometry(), start.adjusted(0, 0, 30, 0));
+    DragBy(*form, QPoint(100, form->height() - 1), QPoint(0, 25));
+    EXPECT_EQ(form->geometry(), start.adjusted(0, 0, 30, 25));
+    // The top rows of the title band size the window too.
+    DragBy(*form, QPoint(100, 1), QPoint(0, -10));
+    EXPECT_EQ(form->geometry(), start.adjusted(0, -10, 30, 25));
+}
+
+TEST_F(SkinEngineTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
+    StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(150, 14));
+    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Maximized);
+    (void)QTest::qWaitFor([&] { return form->isMaximized(); }, 1000);
+    ASSERT_TRUE(form->isMaximized());
+    // A maximised window is not dragged by its caption.
+    const QPoint pos = form->pos();
+    DragBy(*form, QPoint(150, 14), QPoint(40, 40));
+    EXPECT_EQ(form->pos(), pos);
+    QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(150, 14));
+    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Normal);
+    (void)QTest::qWaitFor([&] { return !form->isMaximized(); }, 1000);
+    EXPECT_FALSE(form->isMaximized());
+}
+
 } // namespace
 } // namespace vellumo::skin::testing
