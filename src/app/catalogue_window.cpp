@@ -4,6 +4,7 @@
 #include "app/program_values.h"
 #include "app/store_domain.h"
 #include "listing/listing_window.h"
+#include "listing/list_file.h"
 #include "listing/store_settings.h"
 #include "platform/code_page.h"
 #include "platform/integer_text.h"
@@ -312,7 +313,7 @@ void TForm1::PanelOnlineViewClick() {
 }
 
 bool TForm1::OfferSavedList() {
-    const std::string path = ProgramFolder() + "data/" + values_.CurrentNodeId;
+    const std::filesystem::path path = AutoSavePath(ProgramFolder(), values_.CurrentNodeId);
     if (!std::filesystem::exists(path))
         return false;
     if (dialogs_.Ask(this, Question("发现已保存的数据。是否装载？")) == Dialogs::Answer::No)

@@ -131,6 +131,7 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     if (nodeId.empty())
         return;
     SetTag(*this, NodeIdToTag(nodeId));
+    LabelStatus->hide();
     bool pageChanged = false;
     bool listStarted = false;
     std::vector<std::string> lines;

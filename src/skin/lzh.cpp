@@ -86,6 +86,27 @@ public:
         Climb(parent_[symbol + kTreeSize]);
     }
 
+    // Update for a symbol just decoded along `path` (the nodes chosen from the root's
+    // children down to the symbol's leaf node): while no nodes change places the parents
+    // are known from the path, which saves waiting on the parent links.
+    void UpdateAlong(int symbol, const int* path, int depth) {
+        if (freq_[kRoot] == kMaxFrequency) {
+            Update(symbol);
+            return;
+        }
+        for (int level = depth - 1; level >= 0; --level) {
+            const int c = path[level];
+            const unsigned k = ++freq_[c];
+            if (k > freq_[c + 1]) {
+                --freq_[c];
+                Climb(c);
+                return;
+            }
+        }
+        ++freq_[kRoot];
+    }
+
+private:
     // Counts one more for node c and each of its ancestors, keeping the counts in order.
     void Climb(int c) {
         do {
@@ -113,27 +134,6 @@ public:
         } while (c != 0);
     }
 
-    // Update for a symbol just decoded along `path` (the nodes chosen from the root's
-    // children down to the symbol's leaf node): while no nodes change places the parents
-    // are known from the path, which saves waiting on the parent links.
-    void UpdateAlong(int symbol, const int* path, int depth) {
-        if (freq_[kRoot] == kMaxFrequency) {
-            Update(symbol);
-            return;
-        }
-        for (int level = depth - 1; level >= 0; --level) {
-            const int c = path[level];
-            const unsigned k = ++freq_[c];
-            if (k > freq_[c + 1]) {
-                --freq_[c];
-                Climb(c);
-                return;
-            }
-        }
-        ++freq_[kRoot];
-    }
-
-private:
     // Halves every leaf count and builds the tree again from the leaves, as published.
     void Rebuild() {
         int j = 0;

@@ -248,7 +248,7 @@ void TWinSkinForm::FitWindowToSkin(bool keepClient) {
     // The client size: what the window holds inside the frame it has now.
     QSize client = clientAtAttach_;
     if (keepClient) {
-        client = w.size().shrunkBy(w.contentsMargins() - savedMargins_);
+        client = marginsSet_ ? w.size().shrunkBy(w.contentsMargins() - savedMargins_) : w.size();
     }
     SetNonClientMargins(true);
     if (windowState_ == WindowState::Maximized) {
@@ -540,6 +540,10 @@ void TWinSkinForm::DoCaptionAction(QPoint globalPoint) {
     }
 }
 
+void TWinSkinForm::UpdateFrame() {
+    window_->update(QRegion(window_->rect()).subtracted(QRegion(window_->contentsRect())));
+}
+
 bool TWinSkinForm::PaintingAllowed() const {
     return (state_ == AttachState::Active || state_ == AttachState::Reskinning) &&
            frameKind_ != FrameKind::Frameless && FrameSkinning() && !skinData_->Empty();
@@ -592,11 +596,18 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
             } else {
                 hoverTimer_.stop();
             }
-            window_->update();
+            UpdateFrame();
         }
         return false;
     case QEvent::Leave:
+        // The hot caption button stays hot until the hover timer sees the mouse elsewhere: a
+        // popup opened by it takes the mouse, and a second click on it must still find it.
         ShowSizingCursor(HitPart::Nowhere);
+        return false;
+    case QEvent::WindowTitleChange:
+        // The title band shows the new caption at once.
+        captionText_ = CaptionOf(*window_);
+        UpdateFrame();
         return false;
     case QEvent::WindowStateChange:
         ReadWindowState();

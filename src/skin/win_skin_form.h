@@ -125,6 +125,8 @@ private:
     bool MdiChildMaximized() const;
     CaptionWindowFacts WindowFacts() const;
     bool PaintingAllowed() const;
+    // Repaints the frame alone, not the window's contents.
+    void UpdateFrame();
 
     // Painting (win_skin_form_paint.cpp).
     QImage RenderBorder(const TDataSkinBorder& border, QSize size) const;

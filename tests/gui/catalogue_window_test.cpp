@@ -12,6 +12,7 @@
 #include <QRadioButton>
 
 #include <QDir>
+#include <QTimer>
 
 #include <fstream>
 
@@ -71,6 +72,17 @@ private slots:
         QCOMPARE(form.size(), QSize(617, 687));
         QCOMPARE(program.form3->windowTitle(), QString::fromUtf8("青藤阅览——在线浏览"));
         QCOMPARE(program.form3->size(), QSize(988, 676));
+    }
+
+    void closingTheCatalogueWindowEndsTheProgram() {
+        ProgramUnderTest program;
+        QTimer::singleShot(0, program.form1.get(), &QWidget::close);
+        // Ends the loop with another code should the close not end the program.
+        QTimer guard;
+        guard.setSingleShot(true);
+        connect(&guard, &QTimer::timeout, [] { QCoreApplication::exit(1); });
+        guard.start(5000);
+        QCOMPARE(QCoreApplication::exec(), 0);
     }
 
     // Each page holds its category buttons in tag order, then a strip offering the two

@@ -1,12 +1,16 @@
 #include "skin/skin_control.h"
 #include "skin_engine_fixture.h"
 
+#include <QComboBox>
+#include <QFileDialog>
 #include <QLabel>
+#include <QLineEdit>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
 #include <QTest>
 #include <QTimer>
+#include <QToolButton>
 
 namespace vellumo {
 
@@ -101,6 +105,44 @@ TEST_F(SkinEngineTest, DialogSkinDataServesDialogsAndMainSkinDataTheForms) {
     ASSERT_NE(boxSkin, nullptr);
     EXPECT_EQ(boxSkin->SkinData(), dialogs);
     box.hide();
+}
+
+TEST_F(SkinEngineTest, FileDialogChildrenAreSkinnedByTheirClass) {
+    StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    ASSERT_NE(WaitForSkin(*form), nullptr);
+    QFileDialog dialog(form.get(), "Open", folder.path(), "Lists (*.list)");
+    dialog.setOption(QFileDialog::DontUseNativeDialog);
+    ShowAndActivate(dialog);
+    TWinSkinForm* formSkin = WaitForSkin(dialog);
+    ASSERT_NE(formSkin, nullptr);
+    EXPECT_EQ(formSkin->Kind(), FrameKind::Sizeable);
+    const auto kindOf = [](QWidget* w) {
+        const TSkinControl* control = TSkinControl::Of(*w);
+        return control != nullptr ? control->Kind() : SkinControlKind::None;
+    };
+    for (QPushButton* button : dialog.findChildren<QPushButton*>()) {
+        EXPECT_EQ(kindOf(button), SkinControlKind::Button);
+    }
+    for (QToolButton* button : dialog.findChildren<QToolButton*>()) {
+        EXPECT_EQ(kindOf(button), SkinControlKind::Button);
+    }
+    for (QComboBox* combo : dialog.findChildren<QComboBox*>()) {
+        EXPECT_EQ(kindOf(combo), SkinControlKind::ComBox);
+    }
+    // Line edits are edits, except those inside a combo box, which belong to it.
+    int edits = 0;
+    for (QLineEdit* edit : dialog.findChildren<QLineEdit*>()) {
+        const bool inCombo = qobject_cast<QComboBox*>(edit->parentWidget()) != nullptr;
+        EXPECT_EQ(kindOf(edit), inCombo ? SkinControlKind::None : SkinControlKind::Edit);
+        edits += inCombo ? 0 : 1;
+    }
+    EXPECT_GT(edits, 0);
+    // Its title follows the window's.
+    dialog.setWindowTitle("Open a list");
+    dialog.grab();
+    EXPECT_GT(formSkin->TextRect().width(), 0);
+    dialog.hide();
 }
 
 TEST_F(SkinEngineTest, MdiChildCommandsGoToTheActiveChild) {

@@ -47,5 +47,28 @@ TEST_F(SkinEngineTest, SkinStreamKeepsTheSkinFileBytes) {
     EXPECT_TRUE(other.Empty());
 }
 
+TEST_F(SkinEngineTest, SkinDataOfItsOwnFormSkinsThatFormWhenLoaded) {
+    StartSkin(*form, TestSkin());
+    TestForm own;
+    own.show();
+    own.activateWindow();
+    auto* skinData = new TSkinData(&own);
+    skinData->SetReport(report);
+    skinData->SkinFormtype = sfOnlyThisForm;
+    skinData->SetSkinFile(SkinPath());
+    skinData->Loaded();
+    TWinSkinForm* formSkin = WaitForSkin(own);
+    ASSERT_NE(formSkin, nullptr);
+    EXPECT_EQ(formSkin->SkinData(), skinData);
+    EXPECT_TRUE(TSkinManage::Instance()->SkinningOn());
+    // Switching it off through the timer gives that form back.
+    skinData->SetActive(true);
+    skinData->SetActive(false);
+    (void)QTest::qWaitFor([&] { return TSkinManage::Instance()->FormSkinOf(&own) == nullptr; },
+                          2000);
+    EXPECT_EQ(TSkinManage::Instance()->FormSkinOf(&own), nullptr);
+    EXPECT_FALSE(own.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
 } // namespace
 } // namespace vellumo::skin::testing
