@@ -18,6 +18,10 @@ TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control) {
     auto* button = qobject_cast<QAbstractButton*>(&control);
     switch (kind) {
     case SkinControlKind::Button:
+        // Tool buttons of dialogs show only their icons: they keep them on the skinned face.
+        if (button != nullptr && !button->icon().isNull()) {
+            return new TSkinBitButton(*button, kind);
+        }
         if (button != nullptr) {
             return new TSkinButton(*button, kind);
         }
