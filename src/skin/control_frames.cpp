@@ -79,3 +79,18 @@ int ComboFrame(bool pressed, bool focusedOrHot, bool enabled) {
 }
 
 } // namespace vellumo::skin
+
+namespace vellumo::skin {
+
+int UpDownFrame(UpDownHalf half, bool pressed, bool hot, bool enabled) {
+    const int first = half == UpDownHalf::UpOrLeft ? 1 : 5;
+    if (!enabled) {
+        return first + 2;
+    }
+    if (pressed) {
+        return first + 1;
+    }
+    return hot ? first + 3 : first;
+}
+
+} // namespace vellumo::skin

@@ -51,3 +51,18 @@ int GlyphFrame(GlyphKind kind, int frameCount, const GlyphState& state);
 int ComboFrame(bool pressed, bool focusedOrHot, bool enabled);
 
 } // namespace vellumo::skin
+
+namespace vellumo::skin {
+
+enum class UpDownHalf { UpOrLeft, DownOrRight };
+
+// The frame of one half of an up-down control (8 frames): the up or left half uses 1 to 4,
+// the down or right half 5 to 8, each as 1 normal, 2 pressed, 3 disabled, 4 hot.
+int UpDownFrame(UpDownHalf half, bool pressed, bool hot, bool enabled);
+
+// The tab frame of the Tabs element: 2 for the current tab, else 1.
+inline int TabFrame(bool current) {
+    return current ? 2 : 1;
+}
+
+} // namespace vellumo::skin

@@ -4,13 +4,24 @@
 #include "skin/skin_com_box.h"
 #include "skin/skin_control.h"
 #include "skin/skin_edit.h"
+#include "skin/skin_group_box.h"
+#include "skin/skin_list_view.h"
+#include "skin/skin_progress.h"
 #include "skin/skin_scrollbar.h"
 #include "skin/skin_sizer.h"
+#include "skin/skin_status_bar.h"
+#include "skin/skin_tab.h"
+#include "skin/skin_track_bar.h"
+#include "skin/skin_up_down.h"
 
 #include <QAbstractButton>
 #include <QAbstractScrollArea>
 #include <QComboBox>
+#include <QHeaderView>
 #include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
 
 namespace vellumo::skin {
 
@@ -53,6 +64,12 @@ TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control) {
     case SkinControlKind::Box:
         return new TSkinBox(control);
     case SkinControlKind::Scrollbar:
+        if (auto* tree = qobject_cast<QTreeView*>(&control); tree != nullptr && tree->header()) {
+            return new TSkinListView(*tree, *tree->header());
+        }
+        if (auto* table = qobject_cast<QTableView*>(&control)) {
+            return new TSkinListView(*table, *table->horizontalHeader());
+        }
         if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
             return new TSkinScrollbar(*area, kind);
         }
@@ -62,6 +79,22 @@ TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control) {
         break;
     case SkinControlKind::Sizer:
         return new TSkinSizer(control);
+    case SkinControlKind::GroupBox:
+        return new TSkinGroupBox(control);
+    case SkinControlKind::Progress:
+        return new TSkinProgress(control);
+    case SkinControlKind::TrackBar:
+        return new TSkinTrackBar(control);
+    case SkinControlKind::UpDown:
+        return new TSkinUpDown(control);
+    case SkinControlKind::StatusBar:
+        return new TSkinStatusBar(control);
+    case SkinControlKind::Tab:
+    case SkinControlKind::Tab31:
+        if (auto* bar = qobject_cast<QTabBar*>(&control)) {
+            return new TSkinTab31(*bar, kind);
+        }
+        return new TSkinTab(control);
     default:
         break;
     }

@@ -100,3 +100,22 @@ TEST(ComboFrameTest, PressedBeforeHotAndDisabledLast) {
 
 } // namespace
 } // namespace vellumo::skin
+
+namespace vellumo::skin {
+namespace {
+
+TEST(UpDownFrameTest, HalvesAndStates) {
+    EXPECT_EQ(UpDownFrame(UpDownHalf::UpOrLeft, false, false, true), 1);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::UpOrLeft, true, true, true), 2);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::UpOrLeft, false, true, true), 4);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::UpOrLeft, true, true, false), 3);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::DownOrRight, false, false, true), 5);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::DownOrRight, true, false, true), 6);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::DownOrRight, false, false, false), 7);
+    EXPECT_EQ(UpDownFrame(UpDownHalf::DownOrRight, false, true, true), 8);
+    EXPECT_EQ(TabFrame(true), 2);
+    EXPECT_EQ(TabFrame(false), 1);
+}
+
+} // namespace
+} // namespace vellumo::skin
