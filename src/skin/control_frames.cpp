@@ -78,10 +78,6 @@ int ComboFrame(bool pressed, bool focusedOrHot, bool enabled) {
     return focusedOrHot ? 4 : 1;
 }
 
-} // namespace vellumo::skin
-
-namespace vellumo::skin {
-
 int UpDownFrame(UpDownHalf half, bool pressed, bool hot, bool enabled) {
     const int first = half == UpDownHalf::UpOrLeft ? 1 : 5;
     if (!enabled) {

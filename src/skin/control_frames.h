@@ -50,10 +50,6 @@ int GlyphFrame(GlyphKind kind, int frameCount, const GlyphState& state);
 // Combo box button and sunk edge: 2 pressed, else 4 focused or hot, else 1; 3 disabled.
 int ComboFrame(bool pressed, bool focusedOrHot, bool enabled);
 
-} // namespace vellumo::skin
-
-namespace vellumo::skin {
-
 enum class UpDownHalf { UpOrLeft, DownOrRight };
 
 // The frame of one half of an up-down control (8 frames): the up or left half uses 1 to 4,

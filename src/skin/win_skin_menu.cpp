@@ -1,11 +1,15 @@
 #include "skin/win_skin_menu.h"
 
+#include "skin/caption_buttons.h"
 #include "skin/menu_geometry.h"
 #include "skin/nine_part.h"
+#include "skin/skin_manage.h"
 #include "skin/win_skin_data.h"
 
 #include <QAction>
 #include <QKeyEvent>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -19,6 +23,8 @@ namespace vellumo::skin {
 namespace {
 
 constexpr int kMenuBarFrames = 2; // 1 active, 2 inactive, stacked
+// The caption buttons of a maximised MDI child, shown in the menu bar.
+constexpr int kMdiButtonVisibility = 100;
 
 // The caption as it is measured: without the accelerator marks.
 QString Shown(const QString& caption) {
@@ -133,8 +139,61 @@ void TWinSkinMenu::PaintBar(QPainter& painter, bool active) {
         buttons.drawText(place, Qt::AlignCenter | Qt::TextSingleLine | Qt::TextShowMnemonic,
                          button.caption);
     }
+    PaintMdiButtons(buttons);
     buttons.end();
     painter.drawImage(0, 0, composed);
+}
+
+QMdiSubWindow* TWinSkinMenu::MaximizedMdiChild() const {
+    const auto* area = bar_->window()->findChild<QMdiArea*>();
+    QMdiSubWindow* child = area != nullptr ? area->activeSubWindow() : nullptr;
+    return child != nullptr && child->isMaximized() ? child : nullptr;
+}
+
+void TWinSkinMenu::PaintMdiButtons(QPainter& painter) {
+    mdiButtons_.clear();
+    if (MaximizedMdiChild() == nullptr) {
+        return;
+    }
+    if (TSkinManage* manager = TSkinManage::Instance(); manager && !manager->MdiMaximized()) {
+        manager->SetMdiMaximized(true);
+    }
+    for (const TDataSkinSysButton& button : skinData_->Data().CaptionButtons) {
+        if (button.Visibility != kMdiButtonVisibility || button.Image.isNull()) {
+            continue;
+        }
+        const int frames = std::max(button.FrameCount, 1);
+        const QSize size(button.Image.width() / frames, button.Image.height());
+        const QRect place(bar_->width() - button.Xcoord, (bar_->height() - size.height()) / 2,
+                          size.width(), size.height());
+        DrawStripFrame(painter, place, frames, 1, button.Image);
+        mdiButtons_.push_back({place, button.Action});
+    }
+}
+
+bool TWinSkinMenu::PressMdiButton(QPoint barPoint) {
+    QMdiSubWindow* child = MaximizedMdiChild();
+    for (const MdiButton& button : mdiButtons_) {
+        if (child == nullptr || !button.rect.contains(barPoint)) {
+            continue;
+        }
+        switch (CaptionCommandFor(button.action)) {
+        case CaptionCommand::MdiChildMinimize:
+            child->showMinimized();
+            break;
+        case CaptionCommand::MdiChildRestore:
+            child->showNormal();
+            break;
+        case CaptionCommand::MdiChildClose:
+            child->close();
+            break;
+        default:
+            break;
+        }
+        bar_->update();
+        return true;
+    }
+    return false;
 }
 
 TMenuBtn* TWinSkinMenu::ButtonAt(QPoint barPoint) {
@@ -247,7 +306,7 @@ bool TWinSkinMenu::HandleBarEvent(QEvent& event) {
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
         auto& mouse = static_cast<QMouseEvent&>(event);
-        if (mouse.button() == Qt::LeftButton) {
+        if (mouse.button() == Qt::LeftButton && !PressMdiButton(mouse.position().toPoint())) {
             if (TMenuBtn* button = ButtonAt(mouse.position().toPoint())) {
                 OpenButtonMenu(*button);
             }

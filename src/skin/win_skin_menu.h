@@ -11,6 +11,7 @@
 
 class QAction;
 class QMenu;
+class QMdiSubWindow;
 class QMenuBar;
 class QMouseEvent;
 class QPainter;
@@ -32,8 +33,8 @@ struct TMenuBtn : TNCObject {
 // Menubar colour) with the top-level items as buttons laid out by the skin; pressing a
 // button drops its submenu down as a popup under it. Alt with an item's accelerator opens
 // it; while a drop-down is open the left and right keys and the mouse move to the other
-// buttons, wrapping around. The bar's own painting and mouse handling are replaced; taking
-// the object away gives them back.
+// buttons, wrapping around. A maximised MDI child's buttons sit at the bar's right end. The bar's
+// own painting and mouse handling are replaced; taking the object away gives them back.
 class TWinSkinMenu : public QObject {
     Q_OBJECT
 
@@ -57,6 +58,13 @@ public:
     int ButtonCount() const { return static_cast<int>(MenuButtons_.size()); }
     const QImage& BarBackground() const { return barBackground_; }
     bool MenuTracking() const { return !openMenu_.isNull(); }
+    // The MDI child's buttons (minimise, restore, close) shown at the bar's right end while
+    // the active child of the form's MDI area is maximised; empty otherwise.
+    struct MdiButton {
+        QRect rect;
+        int action = 0;
+    };
+    const std::vector<MdiButton>& MdiButtons() const { return mdiButtons_; }
     // The index of the button whose drop-down is open, or -1.
     int OpenButton() const { return MenuTracking() ? current_ : -1; }
 
@@ -70,6 +78,9 @@ private:
     void SetHot(TMenuBtn* button);
     void MoveTo(int index);
     void PopupHidden();
+    QMdiSubWindow* MaximizedMdiChild() const;
+    void PaintMdiButtons(QPainter& painter);
+    bool PressMdiButton(QPoint barPoint);
 
     QPointer<QMenuBar> bar_;
     QPointer<TSkinData> skinData_;
@@ -78,6 +89,7 @@ private:
     QPointer<QMenu> openMenu_;
     int current_ = -1;
     int pendingMove_ = -1;
+    std::vector<MdiButton> mdiButtons_;
 };
 
 } // namespace vellumo::skin

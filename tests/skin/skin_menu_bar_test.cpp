@@ -2,6 +2,8 @@
 #include "skin/win_skin_menu.h"
 
 #include <QLayout>
+#include <QMdiArea>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
@@ -58,6 +60,20 @@ protected:
         view->addAction("Zoom");
         view->menuAction()->setEnabled(false);
     }
+};
+
+// An MDI area below the bar with one maximised child.
+class MdiMenuBarTest : public MenuBarTest {
+protected:
+    void AddItems() override {
+        area = new QMdiArea(form.get());
+        form->layout()->addWidget(area);
+        child = area->addSubWindow(new QWidget);
+        child->showMaximized();
+    }
+
+    QMdiArea* area = nullptr;
+    QMdiSubWindow* child = nullptr;
 };
 
 TEST_F(MenuBarTest, ButtonsFollowTheItemsFromTheElementsMargin) {
@@ -145,6 +161,34 @@ TEST_F(MenuBarTest, UnskinningGivesTheBarBack) {
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());
     EXPECT_EQ(shown.count(), 1);
     file->hide();
+}
+
+} // namespace
+} // namespace vellumo::skin::testing
+
+namespace vellumo::skin::testing {
+namespace {
+
+TEST_F(MdiMenuBarTest, MaximisedChildsButtonsSitAtTheBarsEndAndWork) {
+    ASSERT_TRUE(child->isMaximized());
+    (void)bar->grab();
+    const std::vector<TWinSkinMenu::MdiButton>& buttons = menuSkin->MdiButtons();
+    ASSERT_EQ(buttons.size(), 3u);
+    EXPECT_LT(buttons[0].rect.right(), buttons[1].rect.left());
+    EXPECT_LT(buttons[1].rect.right(), buttons[2].rect.left());
+    EXPECT_LE(buttons[2].rect.right(), bar->width() - 1);
+    // Restore, then the buttons go.
+    QTest::mouseClick(bar, Qt::LeftButton, {}, buttons[1].rect.center());
+    EXPECT_FALSE(child->isMaximized());
+    (void)bar->grab();
+    EXPECT_TRUE(menuSkin->MdiButtons().empty());
+}
+
+TEST_F(MdiMenuBarTest, CloseButtonClosesTheChild) {
+    (void)bar->grab();
+    ASSERT_EQ(menuSkin->MdiButtons().size(), 3u);
+    QTest::mouseClick(bar, Qt::LeftButton, {}, menuSkin->MdiButtons()[2].rect.center());
+    EXPECT_FALSE(child->isVisible());
 }
 
 } // namespace
