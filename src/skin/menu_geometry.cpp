@@ -20,11 +20,6 @@ int MeasuredMenuItemWidth(int measuredWidth, std::optional<int> menuItemLeftWidt
     return measuredWidth + menuItemLeftWidth.value_or(0) + glyphRoom;
 }
 
-WinSize ForeignMenuItemSize(int textWidth, int messageHeight, bool textEmpty,
-                            std::optional<int> menuItemLeftWidth) {
-    return {textWidth + 26 + menuItemLeftWidth.value_or(0), textEmpty ? 8 : messageHeight + 4};
-}
-
 SeparatorRows SeparatorSourceRows(int imageHeight, int itemHeight) {
     if (imageHeight < itemHeight) {
         return {0, imageHeight, true};

@@ -19,11 +19,6 @@ enum class MenuItemOwner { Popup, BarPopup };
 int MeasuredMenuItemWidth(int measuredWidth, std::optional<int> menuItemLeftWidth,
                           bool hasImageList, MenuItemOwner owner);
 
-// An item known only by its text (foreign windows' menus): text width + 26 (+ the left
-// margin), height + 4 for a text, 8 for a separator.
-WinSize ForeignMenuItemSize(int textWidth, int messageHeight, bool textEmpty,
-                            std::optional<int> menuItemLeftWidth);
-
 // Which rows of the separator frame are drawn: the lowest `itemHeight` rows, or all rows
 // stretched when the image is lower than the item.
 struct SeparatorRows {

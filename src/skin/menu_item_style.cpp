@@ -5,6 +5,7 @@
 #include "skin/win_skin_pop_menu.h"
 
 #include <QMenu>
+#include <QMenuBar>
 #include <QStyleOptionMenuItem>
 
 namespace vellumo::skin {
@@ -17,6 +18,15 @@ constexpr int kPopupBorder = 3;
 const TWinSkinPopMenu* PopMenuOf(const QWidget* widget) {
     const auto* menu = qobject_cast<const QMenu*>(widget);
     return menu != nullptr ? TWinSkinPopMenu::Of(*menu) : nullptr;
+}
+
+// A drop-down of a menu bar, or any other popup menu.
+MenuItemOwner OwnerOf(const QMenu& menu) {
+    const QList<QObject*> users = menu.menuAction()->associatedObjects();
+    const bool fromBar = std::any_of(users.begin(), users.end(), [](const QObject* user) {
+        return qobject_cast<const QMenuBar*>(user) != nullptr;
+    });
+    return fromBar ? MenuItemOwner::BarPopup : MenuItemOwner::Popup;
 }
 
 } // namespace
@@ -40,7 +50,7 @@ QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
         leftWidth = skin.MenuItem->LeftWidth;
     }
     measured.setWidth(MeasuredMenuItemWidth(measured.width(), leftWidth, popMenu->HasImageList(),
-                                            MenuItemOwner::Popup));
+                                            OwnerOf(*popMenu->Menu())));
     return measured;
 }
 

@@ -14,12 +14,6 @@ TEST(MenuItemWidthTest, GlyphRoomAndElementMargin) {
     EXPECT_EQ(MeasuredMenuItemWidth(100, std::nullopt, true, MenuItemOwner::BarPopup), 110);
 }
 
-TEST(MenuItemWidthTest, ForeignItemsByTheirText) {
-    EXPECT_EQ(ForeignMenuItemSize(50, 15, false, std::nullopt), (WinSize{76, 19}));
-    EXPECT_EQ(ForeignMenuItemSize(50, 15, false, 20), (WinSize{96, 19}));
-    EXPECT_EQ(ForeignMenuItemSize(0, 15, true, std::nullopt), (WinSize{26, 8}));
-}
-
 TEST(SeparatorRowsTest, LowestRowsOrAllStretched) {
     // An 18-pixel item drawn from a 20-pixel strip uses its lowest 18 rows.
     EXPECT_EQ(SeparatorSourceRows(20, 18), (SeparatorRows{2, 18, false}));

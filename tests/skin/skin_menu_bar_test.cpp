@@ -1,12 +1,14 @@
 #include "bundled_skin_form.h"
 #include "skin/win_skin_menu.h"
 
+#include <QApplication>
 #include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QSignalSpy>
+#include <QStyleOptionMenuItem>
 #include <QTest>
 
 namespace vellumo::skin::testing {
@@ -87,6 +89,26 @@ TEST_F(MenuBarTest, ButtonsFollowTheItemsFromTheElementsMargin) {
     EXPECT_EQ(buttons[0].rect.bottom, bar->height() - 1);
     EXPECT_EQ(menuSkin->ButtonAt(CentreOf(1)), &buttons[1]);
     EXPECT_EQ(menuSkin->ButtonAt(QPoint(1, 1)), nullptr);
+}
+
+TEST_F(MenuBarTest, DropDownItemsWithImagesAreTenPixelsWider) {
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::blue);
+    QAction* print = file->addAction(QIcon(QPixmap::fromImage(glyph)), "Print");
+    QTest::mouseClick(bar, Qt::LeftButton, {}, CentreOf(0));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return file->isVisible(); }, 1000));
+    QStyleOptionMenuItem option;
+    option.initFrom(file);
+    option.menuItemType = QStyleOptionMenuItem::Normal;
+    option.text = print->text();
+    const QSize content(80, 18);
+    const int platform = QApplication::style()
+                             ->sizeFromContents(QStyle::CT_MenuItem, &option, content, file)
+                             .width();
+    const int skinned =
+        file->style()->sizeFromContents(QStyle::CT_MenuItem, &option, content, file).width();
+    EXPECT_EQ(skinned, platform + 10 + Skin().MenuItem->LeftWidth);
+    file->hide();
 }
 
 TEST_F(MenuBarTest, AltAcceleratorOpensAndArrowsWrapAround) {
