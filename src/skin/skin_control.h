@@ -17,8 +17,10 @@ class TWinSkinForm;
 // The skin object of one control of a skinned window. It sits in front of the control's
 // event handling as an event filter: `BeforeMessage` sees every event first and may keep it
 // from the control; the control then handles it, and `AfterMessage` runs (for the events
-// `WantsAfter` names). Removing the filter gives the control its own handling back. The
-// kinds paint their controls from the skin; this base repaints on focus and enabled changes.
+// `WantsAfter` names; the skin hands those to the control itself, so event filters installed
+// on the control before the skin do not see them). Removing the filter gives the control its
+// own handling back. The kinds paint their controls from the skin; this base repaints on focus
+// and enabled changes.
 class TSkinControl : public QObject {
     Q_OBJECT
 
