@@ -45,6 +45,9 @@ TWinSkinMenu::TWinSkinMenu(QMenuBar& bar, TSkinData& skinData) : bar_(&bar), ski
     setObjectName("TWinSkinMenu");
     BuildFromMainMenu();
     bar.installEventFilter(this);
+    // Installed after the bar's own filter on the window, so it sees the Alt key first.
+    window_ = bar.window();
+    window_->installEventFilter(this);
     bar.setMouseTracking(true);
     bar.update();
 }
@@ -52,6 +55,9 @@ TWinSkinMenu::TWinSkinMenu(QMenuBar& bar, TSkinData& skinData) : bar_(&bar), ski
 TWinSkinMenu::~TWinSkinMenu() {
     if (!openMenu_.isNull()) {
         openMenu_->removeEventFilter(this);
+    }
+    if (!window_.isNull()) {
+        window_->removeEventFilter(this);
     }
     if (!bar_.isNull()) {
         bar_->removeEventFilter(this);
@@ -279,6 +285,13 @@ bool TWinSkinMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == openMenu_) {
         return HandlePopupEvent(*event);
+    }
+    if (watched == window_ && event->type() == QEvent::ShortcutOverride) {
+        // The menu key alone would put the bar into its own keyboard mode, which the skin
+        // does not paint: it is swallowed, as the window system's menu mode is.
+        const auto& key = static_cast<QKeyEvent&>(*event);
+        return (key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta) &&
+               key.modifiers() == Qt::AltModifier;
     }
     return false;
 }

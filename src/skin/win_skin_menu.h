@@ -83,6 +83,7 @@ private:
     bool PressMdiButton(QPoint barPoint);
 
     QPointer<QMenuBar> bar_;
+    QPointer<QWidget> window_;
     QPointer<TSkinData> skinData_;
     std::vector<TMenuBtn> MenuButtons_;
     QImage barBackground_;

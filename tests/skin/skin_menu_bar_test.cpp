@@ -91,6 +91,14 @@ TEST_F(MenuBarTest, ButtonsFollowTheItemsFromTheElementsMargin) {
     EXPECT_EQ(menuSkin->ButtonAt(QPoint(1, 1)), nullptr);
 }
 
+TEST_F(MenuBarTest, AltAloneDoesNotStartTheBarsOwnKeyboardMode) {
+    form->edit->setFocus();
+    QTest::keyPress(form->edit, Qt::Key_Alt, Qt::AltModifier);
+    QTest::keyRelease(form->edit, Qt::Key_Alt, Qt::NoModifier);
+    EXPECT_EQ(bar->activeAction(), nullptr);
+    EXPECT_FALSE(bar->hasFocus());
+}
+
 TEST_F(MenuBarTest, DropDownItemsWithImagesAreTenPixelsWider) {
     QImage glyph(16, 16, QImage::Format_RGB32);
     glyph.fill(Qt::blue);
