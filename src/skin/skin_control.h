@@ -2,18 +2,25 @@
 
 #include "skin/control_selection.h"
 
+#include <QEvent>
 #include <QObject>
+#include <QRect>
 
+class QPainter;
 class QWidget;
 
 namespace vellumo::skin {
 
+struct SkinData;
 class TWinSkinForm;
 
 // The skin object of one control of a skinned window. It sits in front of the control's
-// event handling as an event filter and passes on every event it does not handle; removing
-// it gives the control its own handling back. The kinds paint their controls from the skin;
-// this base only routes.
+// event handling as an event filter: `BeforeMessage` sees every event first and may keep it
+// from the control; the control then handles it, and `AfterMessage` runs (for the events
+// `WantsAfter` names; the skin hands those to the control itself, so event filters installed
+// on the control before the skin do not see them). Removing the filter gives the control its
+// own handling back. The kinds paint their controls from the skin; this base repaints on focus
+// and enabled changes.
 class TSkinControl : public QObject {
     Q_OBJECT
 
@@ -32,6 +39,27 @@ public:
 
     // The skin control attached to a widget, or null.
     static TSkinControl* Of(const QWidget& control);
+
+protected:
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+    // False keeps the event from the control and from AfterMessage (it counts as handled).
+    virtual bool BeforeMessage(QEvent& event);
+    virtual void AfterMessage(QEvent& event);
+    // Whether AfterMessage wants to see events of this type after the control's handling.
+    virtual bool WantsAfter(QEvent::Type type) const;
+    // Paints the skin over the control; `rect` is the control's rectangle at (0, 0).
+    virtual void PaintSkin(QPainter& painter, const QRect& rect);
+    // Gives back what attaching changed on the control.
+    virtual void RestoreControl() {}
+
+    // Paints the skin on the control; only inside the control's paint event.
+    void PaintWindow();
+    // Asks the control to repaint without erasing.
+    void Redraw();
+    // The skin in use: that of the form skin holding the control's window, or null.
+    const SkinData* Skin() const;
+    TWinSkinForm* SkinForm() const;
 
 private:
     QWidget* control_;

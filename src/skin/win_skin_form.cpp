@@ -7,6 +7,7 @@
 #include "skin/skin_events.h"
 #include "skin/skin_manage.h"
 #include "skin/win_skin_data.h"
+#include "skin/win_skin_menu.h"
 
 #include <QApplication>
 #include <QDateTime>
@@ -15,6 +16,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMenuBar>
 #include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
@@ -128,6 +130,10 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     w.installEventFilter(this);
     attached_ = true;
     SkinChildren();
+    if (auto* bar = w.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
+        bar != nullptr && FrameSkinning()) {
+        menuSkin_ = std::make_unique<TWinSkinMenu>(*bar, skinData);
+    }
     w.update();
 }
 
@@ -308,6 +314,7 @@ void TWinSkinForm::SkinChanged() {
 void TWinSkinForm::Unskin() {
     hoverTimer_.stop();
     systemMenu_.reset();
+    menuSkin_.reset();
     if (!attached_ || window_.isNull()) {
         return;
     }
@@ -352,6 +359,7 @@ void TWinSkinForm::Unskin() {
 void TWinSkinForm::ReleaseWindow() {
     hoverTimer_.stop();
     systemMenu_.reset();
+    menuSkin_.reset();
     if (attached_ && !window_.isNull()) {
         window_->removeEventFilter(this);
     }

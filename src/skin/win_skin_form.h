@@ -31,6 +31,7 @@ class QPainter;
 namespace vellumo::skin {
 
 class TSkinControl;
+class TWinSkinMenu;
 
 // A caption button of one window: its skin data (a copy, since icon buttons get the
 // window's icon) and its place and state.
@@ -101,6 +102,8 @@ public:
     const std::vector<TWinSysButton>& Buttons() const { return SysButtons; }
     const std::vector<QPointer<TSkinControl>>& Controls() const { return controls_; }
     QMenu* SystemMenu() const { return systemMenu_.get(); }
+    // The skinned menu bar of a form that has one, or null.
+    TWinSkinMenu* MenuSkin() const { return menuSkin_.get(); }
     bool HoverTimerActive() const { return hoverTimer_.isActive(); }
     std::optional<uint32_t> LastSysMenuTick() const { return lastSysMenuTick_; }
 
@@ -179,6 +182,7 @@ private:
     HotTracker tracker_;
     QTimer hoverTimer_;
     std::unique_ptr<QMenu> systemMenu_;
+    std::unique_ptr<TWinSkinMenu> menuSkin_;
     std::optional<uint32_t> lastSysMenuTick_;
     int doubleClickTime_ = 400;
     std::vector<QPointer<TSkinControl>> controls_;

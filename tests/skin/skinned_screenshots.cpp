@@ -1,6 +1,7 @@
 // Saves screenshots of the program's windows in the bundled skin, as an X server shows them,
-// into build/screenshots/: the catalogue window after start-up, a question box over it and
-// the listing window. Runs under Xvfb (xvfb-run) and reports itself skipped without a display.
+// into build/screenshots/: the catalogue window after start-up, a question box over it, the
+// listing window (empty, then with a long list and its scroll bars), its system menu and the
+// open and save dialogs. Runs under Xvfb (xvfb-run) and reports itself skipped without a display.
 // Without a window manager a window is activated only by activateWindow(), as the windows
 // themselves do after showing.
 
@@ -19,8 +20,12 @@
 #include <QApplication>
 #include <QDir>
 #include <QFile>
+#include <QFileDialog>
+#include <QListWidget>
+#include <QMenu>
 #include <QMessageBox>
 #include <QScreen>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
@@ -99,5 +104,57 @@ int main(int argc, char** argv) {
     form1.hide();
     vellumo::ShowAndActivate(form3);
     ok = Save(form3, "skinned-listing-window.png") && ok;
+
+    // A list long and wide enough for both scroll bars, scrolled a little.
+    const QString listPath = QDir(home.path()).filePath("shots.list");
+    {
+        QFile list(listPath);
+        if (list.open(QIODevice::WriteOnly)) {
+            for (int i = 0; i < 400; ++i) {
+                list.write(QString("Line %1 of the listing | title | author | publisher | "
+                                   "2008-01-01 | 39.00 | 29.30 | in stock | a long tail to "
+                                   "make the horizontal bar show up as well\r\n")
+                               .arg(i)
+                               .toUtf8());
+            }
+        }
+    }
+    form3.LoadListFile(listPath.toStdString());
+    QTest::qWait(100);
+    if (auto* list = form3.findChild<QListWidget*>("ListBox1")) {
+        list->verticalScrollBar()->setValue(120);
+    }
+    ok = Save(form3, "skinned-listing-window-scroll-bars.png") && ok;
+
+    // The system menu of the listing window.
+    if (vellumo::skin::TWinSkinForm* formSkin =
+            vellumo::skin::TSkinManage::Instance()->FormSkinOf(&form3)) {
+        formSkin->ShowSystemMenu(form3.mapToGlobal(QPoint(8, 24)));
+        QMenu* menu = formSkin->SystemMenu();
+        ok = menu != nullptr && QTest::qWaitForWindowExposed(menu) && ok;
+        if (menu != nullptr) {
+            QTest::qWait(300);
+            const QString path = QDir(VELLUMO_SCREENSHOT_DIR).filePath("skinned-system-menu.png");
+            ok = menu->screen()->grabWindow(menu->winId()).save(path) && ok;
+            std::printf("saved %s\n", qPrintable(path));
+            menu->hide();
+        }
+    }
+
+    // The open and save dialogs, closed once their pictures are taken.
+    const auto shootDialog = [&](const char* name) {
+        QTimer::singleShot(500, [&, name] {
+            auto* dialog = qobject_cast<QFileDialog*>(QApplication::activeModalWidget());
+            ok = dialog != nullptr && Save(*dialog, name) && ok;
+            if (dialog != nullptr) {
+                dialog->reject();
+            }
+        });
+    };
+    const vellumo::FileDialogOptions options{home.path(), "List files (*.list)", "list"};
+    shootDialog("skinned-open-dialog.png");
+    (void)dialogs.ChooseFileToOpen(&form3, options);
+    shootDialog("skinned-save-dialog.png");
+    (void)dialogs.ChooseFileToSave(&form3, options);
     return ok ? 0 : 1;
 }
