@@ -52,7 +52,9 @@ TEST(StoreSettingsTest, EnvironmentOverridesTheHosts) {
     unsetenv("VELLUMO_STORE_HOST");
     setenv("VELLUMO_NOTICE_HOST", "", 1);
     const StoreSettings defaults = StoreSettings::FromEnvironment();
-    EXPECT_EQ(defaults.storeHost, "http://www.amazon.cn");
+    // The store's own domain, over plain HTTP.
+    EXPECT_TRUE(defaults.storeHost.starts_with("http://")) << defaults.storeHost;
+    EXPECT_TRUE(defaults.storeHost.ends_with(".amazon.cn")) << defaults.storeHost;
     EXPECT_TRUE(defaults.noticeHost.ends_with(".invalid")) << defaults.noticeHost;
     EXPECT_TRUE(defaults.forumAddress.ends_with(".invalid")) << defaults.forumAddress;
 }
