@@ -151,7 +151,8 @@ int main(int argc, char** argv) {
             }
         });
     };
-    const vellumo::FileDialogOptions options{home.path(), "List files (*.list)", "list"};
+    const vellumo::FileDialogOptions options{
+        home.path(), QString::fromUtf8("（列表文件*.list） (*.list)"), "list"};
     shootDialog("skinned-open-dialog.png");
     (void)dialogs.ChooseFileToOpen(&form3, options);
     shootDialog("skinned-save-dialog.png");
