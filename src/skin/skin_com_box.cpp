@@ -5,7 +5,6 @@
 
 #include <QAbstractItemView>
 #include <QComboBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 
@@ -37,16 +36,9 @@ bool TSkinComBox::WantsAfter(QEvent::Type type) const {
 }
 
 void TSkinComBox::AfterMessage(QEvent& event) {
+    if (TrackPress(event, pressed_))
+        return;
     switch (event.type()) {
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonDblClick:
-        pressed_ = static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
-        Redraw();
-        break;
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        Redraw();
-        break;
     case QEvent::Enter:
     case QEvent::Leave:
         if (combo_->isEnabled()) {

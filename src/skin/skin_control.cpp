@@ -4,6 +4,7 @@
 #include "skin/win_skin_data.h"
 #include "skin/win_skin_form.h"
 
+#include <QMouseEvent>
 #include <QPainter>
 #include <QWidget>
 
@@ -92,6 +93,22 @@ void TSkinControl::PaintWindow() {
 
 void TSkinControl::Redraw() {
     control_->update();
+}
+
+bool TSkinControl::TrackPress(QEvent& event, bool& pressed) {
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick:
+        pressed = static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
+        break;
+    case QEvent::MouseButtonRelease:
+        pressed = false;
+        break;
+    default:
+        return false;
+    }
+    Redraw();
+    return true;
 }
 
 TWinSkinForm* TSkinControl::SkinForm() const {

@@ -57,6 +57,9 @@ protected:
     void PaintWindow();
     // Asks the control to repaint without erasing.
     void Redraw();
+    // Follows presses and releases of the mouse into `pressed` (true while the left button
+    // holds the control down) and repaints; false for any other event.
+    bool TrackPress(QEvent& event, bool& pressed);
     // The skin in use: that of the form skin holding the control's window, or null.
     const SkinData* Skin() const;
     TWinSkinForm* SkinForm() const;

@@ -3,7 +3,6 @@
 #include "skin/nine_part.h"
 
 #include <QAbstractSpinBox>
-#include <QMouseEvent>
 #include <QPainter>
 #include <QStyleOptionSpinBox>
 
@@ -49,15 +48,9 @@ bool TSkinUpDown::WantsAfter(QEvent::Type type) const {
 }
 
 void TSkinUpDown::AfterMessage(QEvent& event) {
+    if (TrackPress(event, pressed_))
+        return;
     switch (event.type()) {
-    case QEvent::MouseButtonPress:
-        pressed_ = static_cast<QMouseEvent&>(event).button() == Qt::LeftButton;
-        Redraw();
-        break;
-    case QEvent::MouseButtonRelease:
-        pressed_ = false;
-        Redraw();
-        break;
     case QEvent::HoverMove:
     case QEvent::HoverLeave:
         Redraw();
