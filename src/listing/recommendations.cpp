@@ -1,6 +1,6 @@
 #include "listing/recommendations.h"
 
-#include "listing/file_io.h"
+#include "platform/file_io.h"
 #include "platform/code_page.h"
 #include "text/marker.h"
 

@@ -1,6 +1,7 @@
 #include "skin_commands.h"
 
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "skin/skin_elements.h"
 #include "skin/skin_loader.h"
 #include "skin/skin_reader.h"
@@ -8,7 +9,6 @@
 
 #include <algorithm>
 #include <filesystem>
-#include <fstream>
 #include <iostream>
 #include <optional>
 #include <system_error>
@@ -27,28 +27,24 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
                   << (fs::exists(path, error) ? ": not a regular file\n" : ": no such file\n");
         return std::nullopt;
     }
-    std::ifstream in(path, std::ios::binary | std::ios::ate);
-    const std::streamsize size = in ? static_cast<std::streamsize>(in.tellg()) : -1;
-    Bytes bytes(static_cast<size_t>(std::max<std::streamsize>(size, 0)));
-    in.seekg(0);
-    in.read(reinterpret_cast<char*>(bytes.data()), size);
-    if (size < 0 || !in || in.gcount() != size) {
+    try {
+        const std::string contents = ReadWholeFile(path);
+        return Bytes(contents.begin(), contents.end());
+    } catch (const std::runtime_error&) {
         std::cerr << "vellumo-cli skin: cannot read " << path.string() << "\n";
         return std::nullopt;
     }
-    return bytes;
 }
 
 bool WriteFile(const fs::path& path, const Bytes& bytes) {
-    std::ofstream out(path, std::ios::binary | std::ios::trunc);
-    out.write(reinterpret_cast<const char*>(bytes.data()),
-              static_cast<std::streamsize>(bytes.size()));
-    out.close();
-    if (!out) {
+    try {
+        ReplaceFileContents(
+            path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
+        return true;
+    } catch (const std::runtime_error&) {
         std::cerr << "vellumo-cli skin: cannot write " << path.string() << "\n";
         return false;
     }
-    return true;
 }
 
 // Shows the skin engine's message on stderr, its carriage return as a line break.

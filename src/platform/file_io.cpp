@@ -1,4 +1,4 @@
-#include "listing/file_io.h"
+#include "platform/file_io.h"
 
 #include <cerrno>
 #include <cstring>
