@@ -3,9 +3,9 @@
 // region after a resize, against the same unskinned paint.
 #include "ratio.h"
 
-#include "skin/skin_events.h"
-#include "skin/win_skin_data.h"
-#include "skin/win_skin_form.h"
+#include "skin/engine/skin_events.h"
+#include "skin/engine/win_skin_data.h"
+#include "skin/engine/win_skin_form.h"
 
 #include <QApplication>
 #include <QHBoxLayout>

@@ -4,7 +4,7 @@
 #include "lzhuf_reference.h"
 #include "ratio.h"
 
-#include "skin/lzh.h"
+#include "skin/data/lzh.h"
 
 #include <benchmark/benchmark.h>
 

@@ -2,9 +2,9 @@
 // description and the images, then the image routines on what was loaded. Inputs that
 // announce more than 256 KiB are skipped so every run stays short; the refusal of lengths
 // above the decoder's limit is covered by the unit tests.
-#include "skin/nine_part.h"
-#include "skin/region.h"
-#include "skin/skin_loader.h"
+#include "skin/data/nine_part.h"
+#include "skin/data/region.h"
+#include "skin/data/skin_loader.h"
 
 #include <QPainter>
 

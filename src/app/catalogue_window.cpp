@@ -14,7 +14,7 @@
 #include "platform/qt_text.h"
 #include "platform/tag.h"
 #include "platform/window_placement.h"
-#include "skin/win_skin_data.h"
+#include "skin/engine/win_skin_data.h"
 
 #include <QCheckBox>
 #include <QCloseEvent>

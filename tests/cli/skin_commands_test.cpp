@@ -1,8 +1,8 @@
 #include "run_tool.h"
 
-#include "skin/skin_elements.h"
-#include "skin/skin_loader.h"
-#include "skin/skin_writer.h"
+#include "skin/data/skin_elements.h"
+#include "skin/data/skin_loader.h"
+#include "skin/data/skin_writer.h"
 
 #include <gtest/gtest.h>
 

@@ -2,10 +2,10 @@
 
 #include "platform/code_page.h"
 #include "platform/file_io.h"
-#include "skin/skin_elements.h"
-#include "skin/skin_loader.h"
-#include "skin/skin_reader.h"
-#include "skin/skin_writer.h"
+#include "skin/data/skin_elements.h"
+#include "skin/data/skin_loader.h"
+#include "skin/data/skin_reader.h"
+#include "skin/data/skin_writer.h"
 
 #include <algorithm>
 #include <filesystem>

@@ -2,7 +2,7 @@
 
 #include "palette.h"
 #include "pixel_art.h"
-#include "skin/image_transforms.h"
+#include "skin/data/image_transforms.h"
 
 #include <functional>
 

@@ -1,0 +1,104 @@
+#include "skin/controls/skin_box.h"
+#include "skin/controls/skin_button.h"
+#include "skin/controls/skin_check_box.h"
+#include "skin/controls/skin_com_box.h"
+#include "skin/controls/skin_control.h"
+#include "skin/controls/skin_edit.h"
+#include "skin/controls/skin_group_box.h"
+#include "skin/controls/skin_list_view.h"
+#include "skin/controls/skin_progress.h"
+#include "skin/controls/skin_scrollbar.h"
+#include "skin/controls/skin_sizer.h"
+#include "skin/controls/skin_status_bar.h"
+#include "skin/controls/skin_tab.h"
+#include "skin/controls/skin_track_bar.h"
+#include "skin/controls/skin_up_down.h"
+
+#include <QAbstractButton>
+#include <QAbstractScrollArea>
+#include <QComboBox>
+#include <QHeaderView>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QTableView>
+#include <QTreeView>
+
+namespace vellumo::skin {
+
+TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control) {
+    auto* button = qobject_cast<QAbstractButton*>(&control);
+    switch (kind) {
+    case SkinControlKind::Button:
+        // Tool buttons of dialogs show only their icons: they keep them on the skinned face.
+        if (button != nullptr && !button->icon().isNull()) {
+            return new TSkinBitButton(*button, kind);
+        }
+        if (button != nullptr) {
+            return new TSkinButton(*button, kind);
+        }
+        break;
+    case SkinControlKind::BitButton:
+    case SkinControlKind::SpeedButton:
+        if (button != nullptr) {
+            return new TSkinBitButton(*button, kind);
+        }
+        break;
+    case SkinControlKind::CheckBox:
+        if (button != nullptr) {
+            return new TSkinCheckBox(*button);
+        }
+        break;
+    case SkinControlKind::RadioButton:
+        if (button != nullptr) {
+            return new TSkinRadioButton(*button);
+        }
+        break;
+    case SkinControlKind::ComBox:
+        if (auto* combo = qobject_cast<QComboBox*>(&control)) {
+            return new TSkinComBox(*combo);
+        }
+        // A date edit that drops a calendar down is skinned as an edit.
+        return new TSkinEdit(control);
+    case SkinControlKind::Edit:
+        return new TSkinEdit(control);
+    case SkinControlKind::Box:
+        return new TSkinBox(control);
+    case SkinControlKind::Scrollbar:
+        if (auto* tree = qobject_cast<QTreeView*>(&control); tree != nullptr && tree->header()) {
+            return new TSkinListView(*tree, *tree->header());
+        }
+        if (auto* table = qobject_cast<QTableView*>(&control)) {
+            return new TSkinListView(*table, *table->horizontalHeader());
+        }
+        if (auto* area = qobject_cast<QAbstractScrollArea*>(&control)) {
+            return new TSkinScrollbar(*area, kind);
+        }
+        if (auto* bar = qobject_cast<QScrollBar*>(&control)) {
+            return new TSkinScrollbar(*bar);
+        }
+        break;
+    case SkinControlKind::Sizer:
+        return new TSkinSizer(control);
+    case SkinControlKind::GroupBox:
+        return new TSkinGroupBox(control);
+    case SkinControlKind::Progress:
+        return new TSkinProgress(control);
+    case SkinControlKind::TrackBar:
+        return new TSkinTrackBar(control);
+    case SkinControlKind::UpDown:
+        return new TSkinUpDown(control);
+    case SkinControlKind::StatusBar:
+        return new TSkinStatusBar(control);
+    case SkinControlKind::Tab:
+    case SkinControlKind::Tab31:
+        if (auto* bar = qobject_cast<QTabBar*>(&control)) {
+            return new TSkinTab31(*bar, kind);
+        }
+        return new TSkinTab(control);
+    default:
+        break;
+    }
+    return new TSkinControl(control, kind);
+}
+
+} // namespace vellumo::skin

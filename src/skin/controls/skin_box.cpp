@@ -1,0 +1,37 @@
+#include "skin/controls/skin_box.h"
+
+#include "skin/data/skin_data.h"
+
+#include <QWidget>
+
+namespace vellumo::skin {
+
+TSkinBox::TSkinBox(QWidget& panel)
+    : TSkinControl(panel, SkinControlKind::Box), savedPalette_(panel.palette()),
+      savedResolved_(panel.testAttribute(Qt::WA_SetPalette)) {
+    Recolour();
+}
+
+void TSkinBox::Recolour() {
+    const SkinData* skin = Skin();
+    if (skin == nullptr) {
+        return;
+    }
+    const QColor face = ToQColor(skin->SkinColours.ButtonFace);
+    QPalette palette = Control()->palette();
+    palette.setColor(QPalette::Window, face);
+    palette.setColor(QPalette::Button, face);
+    Control()->setPalette(palette);
+}
+
+void TSkinBox::SkinChanged() {
+    Recolour();
+    TSkinControl::SkinChanged();
+}
+
+void TSkinBox::RestoreControl() {
+    // A panel that had no palette of its own goes back to inheriting its parent's.
+    Control()->setPalette(savedResolved_ ? savedPalette_ : QPalette());
+}
+
+} // namespace vellumo::skin

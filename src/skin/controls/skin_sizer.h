@@ -1,0 +1,19 @@
+#pragma once
+
+#include "skin/controls/skin_control.h"
+
+namespace vellumo::skin {
+
+// Size grips of dialogs: a face-coloured square framed by a ButtonShadow line.
+class TSkinSizer : public TSkinControl {
+    Q_OBJECT
+
+public:
+    explicit TSkinSizer(QWidget& grip);
+
+protected:
+    bool BeforeMessage(QEvent& event) override;
+    void PaintSkin(QPainter& painter, const QRect& rect) override;
+};
+
+} // namespace vellumo::skin

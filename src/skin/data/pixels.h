@@ -1,0 +1,31 @@
+#pragma once
+
+#include "skin/data/colour.h"
+
+#include <QImage>
+#include <QPoint>
+#include <QRect>
+
+namespace vellumo::skin::detail {
+
+// Pixel copies between 32-bit images (RGB32 or ARGB32), clipped to both images, scaled by
+// nearest neighbour sampled at pixel centres (the colour-on-colour stretch of the skins).
+void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect);
+
+// Calls `place` with the top-left of every piece of `piece` size that covers `target` from
+// its top-left, row by row; the last pieces run over the right and bottom edges.
+template <typename Place> void ForEachTile(QRect target, QSize piece, Place place) {
+    if (piece.isEmpty() || target.isEmpty())
+        return;
+    for (int y = target.top(); y <= target.bottom(); y += piece.height())
+        for (int x = target.left(); x <= target.right(); x += piece.width())
+            place(QPoint(x, y));
+}
+
+// The image as opaque 32-bit pixels.
+QImage Opaque(const QImage& image);
+
+// A copy with every pixel of the key colour made fully transparent.
+QImage KeyedOut(const QImage& image, TColor key);
+
+} // namespace vellumo::skin::detail

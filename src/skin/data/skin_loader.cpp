@@ -1,0 +1,319 @@
+#include "skin/data/skin_loader.h"
+
+#include "skin/data/image_transforms.h"
+#include "skin/data/quick_ini.h"
+#include "skin/data/skin_elements.h"
+
+#include <algorithm>
+#include <array>
+#include <string>
+
+namespace vellumo::skin {
+
+QImage LoadSkinImage(const TSkinReader& reader, std::string_view value) {
+    const size_t separator = value.find_last_of("\\:");
+    const std::string_view name =
+        separator == std::string_view::npos ? value : value.substr(separator + 1);
+    const size_t dot = name.rfind('.');
+    if (name.empty() || dot == std::string_view::npos || name.substr(dot) != ".bmp")
+        return {};
+    const Bytes bytes = reader.GetEntry(name);
+    if (bytes.empty())
+        return {};
+    const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
+    return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
+}
+
+namespace {
+
+std::string Upper(std::string_view text) {
+    std::string upper(text);
+    for (char& c : upper)
+        if (c >= 'a' && c <= 'z')
+            c = static_cast<char>(c - 'a' + 'A');
+    return upper;
+}
+
+class SkinLoader {
+public:
+    SkinLoader(const TSkinReader& reader, const TQuickIni& ini, SkinData& data)
+        : reader_(reader), ini_(ini), data_(data) {}
+
+    void Load() {
+        data_.SkinName = ini_.ReadString("TitlebarSkin", "SkinName", "");
+        LoadBorders();
+        LoadColours();
+        LoadCaptionButtons();
+        LoadButtons();
+        LoadTitle();
+        for (const ElementInfo& info : ElementTable())
+            std::visit([&](auto field) { LoadElement(info, data_.*field); }, info.field);
+        data_.Buttons.FrameCount = 5;
+        data_.Title.FrameCount = 2;
+        CompleteGlyphStrip(data_.Buttons.RadioImage, data_.Buttons.RadioFrameCount);
+        CompleteGlyphStrip(data_.Buttons.CheckImage, data_.Buttons.CheckFrameCount);
+        data_.FaceBrush = QBrush(ToQColor(data_.SkinColours.ButtonFace));
+        data_.Empty = false;
+    }
+
+private:
+    int Integer(std::string_view section, std::string_view key, int fallback) const {
+        return ini_.ReadInteger(section, key, fallback);
+    }
+    std::string Text(std::string_view section, std::string_view key) const {
+        return ini_.ReadString(section, key, "");
+    }
+    QImage Image(std::string_view section, std::string_view key) const {
+        return LoadSkinImage(reader_, Text(section, key));
+    }
+    TColor Colour(std::string_view section, std::string_view key, TColor fallback) const {
+        return ParseColour(Text(section, key), fallback);
+    }
+
+    void LoadBorders() {
+        for (TDataSkinBorder* border :
+             {&data_.LeftBorder, &data_.RightBorder, &data_.TopBorder, &data_.BottomBorder}) {
+            const std::string& b = border->Name;
+            border->Image = Image("Personality", b);
+            border->FrameCount = Integer("Personality", b + "Frame", 1);
+            border->Tile = Integer("Personality", b + "Stretch", 1);
+            border->Trans = Integer("Personality", b + "Trans", 1);
+            const int start = Integer("Personality", b + "TopHeight", 0);
+            const int end = Integer("Personality", b + "BotHeight", 0);
+            // The two keys give the fixed lengths at the start and the end of the strip,
+            // whichever way it runs.
+            const bool across = border == &data_.TopBorder || border == &data_.BottomBorder;
+            border->LeftWidth = across ? start : 0;
+            border->RightWidth = across ? end : 0;
+            border->TopHeight = across ? 0 : start;
+            border->BottomHeight = across ? 0 : end;
+        }
+    }
+
+    void LoadColours() {
+        TSkinColours& c = data_.SkinColours;
+        const auto read = [&](std::string_view key, int systemIndex) {
+            return Colour("Colours", key, SystemColour(systemIndex));
+        };
+        c.WindowText = read("WindowText", kColourWindowText);
+        c.ButtonFace = read("ButtonFace", kColourButtonFace);
+        c.Scrollbar = read("Scrollbar", kColourScrollbar);
+        c.HilightText = read("HilightText", kColourHighlightText);
+        c.Hilight = read("Hilight", kColourHighlight);
+        c.Menubar = Colour("Colours", "Menubar", c.ButtonFace);
+        c.Menu = read("Menu", kColourMenu);
+        c.MenuText = read("MenuText", kColourMenuText);
+        c.ButtonText = read("ButtonText", kColourButtonText);
+        c.ButtonHilight = read("ButtonHilight", kColourButtonHighlight);
+        c.Buttonlight = read("Buttonlight", kColourButtonHighlight);
+        c.ButtonShadow = read("ButtonShadow", kColourButtonShadow);
+        c.ButtonDkShadow = read("ButtonDkShadow", kColour3dDarkShadow);
+        c.MenuBarText = read("MenuBarText", kColourMenuText);
+        c.TitleTextActive = read("TitleTextActive", kColourCaptionText);
+        c.TitleTextNoActive = read("TitleTextNoActive", kColourInactiveCaptionText);
+
+        for (const std::string& section : ini_.ReadSections()) {
+            const std::string upper = Upper(section);
+            if (upper.starts_with("COLOUR") && upper != "COLOURS")
+                data_.ExtraColours.push_back(
+                    Colour(section, "color", SystemColour(kColourWindowText)));
+        }
+    }
+
+    void LoadCaptionButtons() {
+        static constexpr std::array<std::string_view, 4> kNotCaptionButtons{
+            "BUTTON", "BUTTONS", "BUTTON.RADIO", "BUTTON.CHECKBOX"};
+        std::vector<std::string> sections;
+        for (const std::string& section : ini_.ReadSections()) {
+            const std::string upper = Upper(section);
+            if (!upper.starts_with("BUTTON") ||
+                std::find(kNotCaptionButtons.begin(), kNotCaptionButtons.end(), upper) !=
+                    kNotCaptionButtons.end())
+                continue;
+            if (Integer(section, "Action", 0) == -1 && Integer(section, "Visibility", -1) != 0)
+                continue;
+            sections.push_back(section);
+        }
+        auto& buttons = data_.CaptionButtons;
+        buttons.assign(sections.size() + 3, TDataSkinSysButton());
+        for (size_t i = 0; i < sections.size(); ++i)
+            LoadCaptionButton(sections[i], buttons[i]);
+
+        QImage strip = Image("MDICONTROLS", "Image");
+        for (int i = 0; i < 3; ++i) {
+            TDataSkinSysButton& mdi = buttons[sections.size() + i];
+            mdi.Action = 7 + i;
+            mdi.Align = mdi.Visibility = mdi.Visibility1 = 100;
+            mdi.FrameCount = 4;
+            mdi.CombineOp = 0;
+            if (strip.isNull())
+                continue;
+            const int w = strip.width() / 12;
+            mdi.Image = strip.copy(4 * w * i, 0, 4 * w, strip.height());
+            mdi.Xcoord = (w + 4) * (3 - i);
+        }
+    }
+
+    void LoadCaptionButton(const std::string& section, TDataSkinSysButton& button) const {
+        button.Name = Upper(section);
+        button.Action = Integer(section, "Action", 0);
+        button.Align = Integer(section, "Align", 0);
+        button.Xcoord = Integer(section, "Xcoord", 0);
+        button.Ycoord = Integer(section, "Ycoord", 0);
+        button.Visibility = Integer(section, "Visibility", 0);
+        button.Visibility1 = Integer(section, "Visibility1", button.Action == -1 ? -1 : 0);
+        button.CombineOp = Integer(section, "CombineOp", -1);
+        button.FrameCount = Integer(section, "frame", 0);
+        button.Image = Image(section, "ButtonImage");
+        if (button.FrameCount != 0)
+            return;
+        button.FrameCount = 6;
+        if (!button.Image.isNull()) {
+            const double ratio = static_cast<double>(button.Image.width()) / button.Image.height();
+            button.FrameCount = ratio <= 3.8 ? 3 : 6;
+        }
+        if (button.Action < 0)
+            button.FrameCount = 6;
+        // Icon buttons show the window's icon instead of their image.
+        if (button.Action == 3 || button.Action == 11)
+            button.Image = QImage();
+    }
+
+    void ReadColours(std::string_view section, TDataSkinObject& element) const {
+        element.NormalColour = Integer(section, "NormalColour", -1);
+        element.MouseOverColour = Integer(section, "MouseOverColour", -1);
+        element.PressedColour = Integer(section, "PressedColour", -1);
+        const TColor text = data_.SkinColours.ButtonText;
+        element.NormalColour2 = Colour(section, "NormalColour2", text);
+        element.MouseOverColour2 = Colour(section, "MouseOverColour2", text);
+        element.PressedColour2 = Colour(section, "PressedColour2", text);
+    }
+
+    void ReadMargins(std::string_view section, TDataSkinObject& element) const {
+        element.LeftWidth = Integer(section, "LeftWidth", 0);
+        element.RightWidth = Integer(section, "RightWidth", 0);
+        element.TopHeight = Integer(section, "TopHeight", 0);
+        element.BottomHeight = Integer(section, "BottomHeight", 0);
+        element.Trans = Integer(section, "Trans", 0);
+    }
+
+    void LoadButtons() {
+        TDataSkinButton& b = data_.Buttons;
+        ReadMargins("Buttons", b);
+        b.Image = Image("Buttons", "Bitmap");
+        b.Tile = Integer("Buttons", "Tile", 0);
+        b.CheckImage = Image("Buttons", "CheckButton");
+        b.RadioImage = Image("Buttons", "RadioButton");
+        ReadColours("Buttons", b);
+        b.RadioFrameCount = Integer("Buttons", "RadioButtonFrame", 0);
+        b.CheckFrameCount = Integer("Buttons", "CheckButtonFrame", 0);
+        b.HasNormalColour2 = !Text("Buttons", "NormalColour2").empty();
+        b.HasMouseOverColour2 = !Text("Buttons", "MouseOverColour2").empty();
+        b.HasPressedColour2 = !Text("Buttons", "PressedColour2").empty();
+    }
+
+    void LoadTitle() {
+        TDataSkinTitle& t = data_.Title;
+        t.Image = Image("Personality", "TextBack");
+        t.LeftWidth = Integer("Personality", "TextShift", 0);
+        t.TopHeight = Integer("Personality", "TextShiftVert", 0);
+        t.RightWidth = Integer("Personality", "TextRightClip", 0);
+        t.BottomHeight = 0;
+        t.TextAlignment = Integer("Personality", "TextAlignment", 0);
+        t.TextBackground = Integer("Personality", "Textbackground", 0);
+        t.FontHeight = Integer("Fonts", "FontHeight", 14);
+        t.TextBackLeft = Integer("Personality", "TXTBackleft", 0);
+        t.TextBackRight = Integer("Personality", "TXTBackRight", 0);
+        t.ActiveTextColour = TDataSkinTitle::kNotGiven;
+        t.InactiveTextColour = TDataSkinTitle::kNotGiven;
+        ReadRGB("Personality", "ActiveText", t.ActiveTextColour);
+        ReadRGB("Personality", "InActiveText", t.InactiveTextColour);
+    }
+
+    // Sets `colour` from the keys name + "R", "G", "B" only when all three are 0 or more.
+    void ReadRGB(std::string_view section, const std::string& name, TColor& colour) const {
+        const int r = Integer(section, name + "R", -1);
+        const int g = Integer(section, name + "G", -1);
+        const int b = Integer(section, name + "B", -1);
+        if (r >= 0 && g >= 0 && b >= 0)
+            colour = Rgb(r, g, b);
+    }
+
+    template <typename Element>
+    void LoadElement(const ElementInfo& info, std::optional<Element>& slot) const {
+        slot.reset();
+        const std::string section(info.section);
+        const std::string imageName = Text(section, info.imageKey);
+        if (imageName.empty())
+            return;
+        Element& e = slot.emplace();
+        e.Name = section;
+        e.Image = LoadSkinImage(reader_, imageName);
+        e.FrameCount = info.frameCount != 0 ? info.frameCount : Integer(section, "FrameCount", 3);
+        if (info.keys == KeySet::MenuBar) {
+            e.TopHeight = e.BottomHeight = 0;
+            e.Tile = Integer(section, "TileMenu", 0);
+            e.LeftWidth = Integer(section, "TileLeftMenu", 1);
+            e.RightWidth = Integer(section, "TileRightMenu", 1);
+            return;
+        }
+        if (info.keys != KeySet::Border)
+            e.Style = Integer(section, "Style", 0);
+        ReadMargins(section, e);
+        e.Tile = Integer(section, "Tile", 0);
+        if constexpr (std::is_same_v<Element, TDataSkinBorder>) {
+            if (!info.secondImageKey.empty())
+                e.Image2 = Image(section, info.secondImageKey);
+        }
+        if (info.keys == KeySet::Progress)
+            return;
+        ReadColours(section, e);
+        if (e.Tile > 1)
+            e.Tile = 0;
+        if constexpr (std::is_same_v<Element, TDataSkinBoxLabel>) {
+            e.BackgroundAlignment = Integer(section, "BackgroundAlignment", 0);
+            e.BackgroundLeftShift = Integer(section, "BackgroundLeftShift", 0);
+            e.BackgroundRightShift = Integer(section, "BackgroundRightShift", 0);
+        }
+        if constexpr (std::is_same_v<Element, TDataSkinBorder>) {
+            if (&slot == &data_.ComboButton && !e.Image.isNull()) {
+                e.Image2 = e.Image;
+                MirrorHorizontal(e.Image2);
+            }
+        }
+    }
+
+    // A glyph strip without a frame key has frames of 13 pixels (image lower than 16) or
+    // 16 pixels, and at least 4 of them.
+    static void CompleteGlyphStrip(const QImage& strip, int& frameCount) {
+        if (frameCount != 0)
+            return;
+        const int frame = strip.height() < 16 ? 13 : 16;
+        frameCount = std::max(strip.width() / frame, 4);
+    }
+
+    const TSkinReader& reader_;
+    const TQuickIni& ini_;
+    SkinData& data_;
+};
+
+} // namespace
+
+bool LoadSkin(std::span<const uint8_t> skinFile, SkinData& data, SkinReport& report) {
+    TSkinReader reader;
+    if (!reader.ReadSkin(skinFile, report))
+        return false;
+    std::string descriptionName;
+    TQuickIni ini;
+    ini.LoadFromStream(reader.FindEntry(".ini", descriptionName));
+
+    SkinData loaded;
+    loaded.MenuGlyphs = data.MenuGlyphs;
+    loaded.FallbackIcon = data.FallbackIcon;
+    loaded.NcPaintEnabled = data.NcPaintEnabled;
+    SkinLoader(reader, ini, loaded).Load();
+    data = std::move(loaded);
+    return true;
+}
+
+} // namespace vellumo::skin

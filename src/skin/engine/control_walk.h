@@ -1,0 +1,28 @@
+#pragma once
+
+#include "skin/rules/control_selection.h"
+
+#include <QPointer>
+#include <QWidget>
+
+#include <vector>
+
+namespace vellumo::skin {
+
+class TSkinControl;
+class TSkinData;
+class TWinSkinForm;
+
+// The selection facts of a widget: its Qt class mapped onto the control families.
+ControlFacts FactsOf(const QWidget& widget, const std::string& className);
+
+// Gives every component of a form its skin control (the OnSkinControl event first, then the
+// selection rules of the skin data) and returns the skin controls created.
+std::vector<QPointer<TSkinControl>> SkinFormControls(TWinSkinForm& formSkin, QWidget& form,
+                                                     TSkinData& skinData);
+
+// Gives the children of a foreign window (every descendant widget outside composite
+// controls) their skin control by their class alone.
+std::vector<QPointer<TSkinControl>> SkinForeignChildren(QWidget& window);
+
+} // namespace vellumo::skin

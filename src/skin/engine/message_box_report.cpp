@@ -1,0 +1,22 @@
+#include "skin/engine/message_box_report.h"
+
+#include "platform/code_page.h"
+
+#include <QApplication>
+#include <QMessageBox>
+
+namespace vellumo::skin {
+
+void MessageBoxReport::ShowMessage(const std::string& text) {
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
+                    QString::fromStdString(Cp936ToUtf8(text)), QMessageBox::Ok,
+                    QApplication::activeWindow());
+    box.exec();
+}
+
+SkinReport& DefaultSkinReport() {
+    static MessageBoxReport report;
+    return report;
+}
+
+} // namespace vellumo::skin

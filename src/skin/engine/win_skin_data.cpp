@@ -1,0 +1,122 @@
+#include "skin/engine/win_skin_data.h"
+
+#include "skin/engine/message_box_report.h"
+#include "skin/rules/skin3rd_defaults.h"
+#include "skin/data/skin_loader.h"
+#include "skin/engine/skin_manage.h"
+
+#include <QFile>
+
+#include <algorithm>
+
+namespace vellumo::skin {
+
+TSkinData::TSkinData(QWidget* owner)
+    : QObject(owner), owner_(owner),
+      skin3rd_(DefaultSkin3rdRows().begin(), DefaultSkin3rdRows().end()),
+      report_(&DefaultSkinReport()) {}
+
+TSkinData::~TSkinData() {
+    if (TSkinManage* manager = TSkinManage::Instance()) {
+        manager->Unregister(*this);
+    }
+}
+
+bool TSkinData::LoadSkin() {
+    return vellumo::skin::LoadSkin(skinBytes_, data_, *report_);
+}
+
+void TSkinData::SetSkinFile(const std::string& path) {
+    data_.Empty = true;
+    skinFile_ = path;
+    QFile file(QString::fromStdString(path));
+    if (path.empty() || !file.exists() || !file.open(QIODevice::ReadOnly)) {
+        // No file: the earlier skin stays in memory but counts as empty; nothing is said.
+        return;
+    }
+    const QByteArray bytes = file.readAll();
+    skinBytes_.assign(bytes.begin(), bytes.end());
+    LoadSkin();
+    if (SkinFormtype == sfMainform) {
+        NotifySkinChanged();
+    }
+}
+
+void TSkinData::SetActive(bool flag) {
+    if (flag == active_) {
+        return;
+    }
+    active_ = flag;
+    TSkinManage* manager = TSkinManage::Instance();
+    if (manager == nullptr) {
+        // Not loaded yet: Loaded() starts the skin when Active is set by then.
+        return;
+    }
+    switch (SkinFormtype) {
+    case sfMainform:
+        if (flag && Empty()) {
+            return;
+        }
+        manager->RequestAction(flag ? 1 : 2, 250, *this);
+        break;
+    case sfOnlyThisForm:
+        if (flag && Empty()) {
+            manager->SetPendingSkinData(this);
+            return;
+        }
+        manager->RequestAction(flag ? 1 : 2, 250, *this);
+        break;
+    case sfDialog:
+        break;
+    }
+}
+
+void TSkinData::Loaded() {
+    TSkinManage& manager = TSkinManage::Create();
+    manager.Register(*this);
+    if (SkinFormtype != sfMainform) {
+        manager.StartForOwnForm(*this);
+        return;
+    }
+    manager.InstallHook();
+    if (active_) {
+        if (Empty()) {
+            active_ = false;
+        } else {
+            manager.RequestAction(1, 250, *this);
+        }
+    }
+}
+
+void TSkinData::NotifySkinChanged() {
+    if (TSkinManage::Instance() == nullptr) {
+        Loaded();
+    }
+    TSkinManage::Instance()->PrepareSkinChange(*this);
+}
+
+void TSkinData::ReadSkinStream(std::span<const uint8_t> stream) {
+    if (stream.size() < 4) {
+        return;
+    }
+    const uint32_t count =
+        static_cast<uint32_t>(stream[0]) | static_cast<uint32_t>(stream[1]) << 8 |
+        static_cast<uint32_t>(stream[2]) << 16 | static_cast<uint32_t>(stream[3]) << 24;
+    if (count == 0 || count > stream.size() - 4) {
+        return;
+    }
+    skinBytes_.assign(stream.begin() + 4, stream.begin() + 4 + count);
+    LoadSkin();
+}
+
+std::vector<uint8_t> TSkinData::WriteSkinStream() const {
+    const auto count = static_cast<uint32_t>(skinBytes_.size());
+    std::vector<uint8_t> stream(4 + skinBytes_.size());
+    for (int i = 0; i < 4; ++i) {
+        stream[i] = static_cast<uint8_t>(count >> (8 * i));
+    }
+    std::copy(skinBytes_.begin(), skinBytes_.end(), stream.begin() + 4);
+    return stream;
+}
+
+} // namespace vellumo::skin

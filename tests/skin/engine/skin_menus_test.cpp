@@ -1,0 +1,189 @@
+#include "bundled_skin_form.h"
+#include "skin/engine/menu_item_painter.h"
+#include "skin/engine/win_skin_pop_menu.h"
+
+#include <QMenu>
+#include <QPainter>
+#include <QStyleOptionMenuItem>
+#include <QTest>
+
+namespace vellumo::skin::testing {
+namespace {
+
+class SkinMenusTest : public BundledSkinTest {
+protected:
+    // Pops the menu up next to the form and waits until it shows.
+    void PopUp(QMenu& menu) {
+        menu.popup(controls->geometry().topRight());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+    }
+
+    // The platform's and the skin's measure of one item of `menu`.
+    std::pair<int, int> MeasuredWidths(QMenu& menu, QAction& action) {
+        QStyleOptionMenuItem option;
+        option.initFrom(&menu);
+        option.menuItemType = QStyleOptionMenuItem::Normal;
+        option.text = action.text();
+        option.maxIconWidth = 16;
+        const QSize content(80, 18);
+        const int plain = QApplication::style()
+                              ->sizeFromContents(QStyle::CT_MenuItem, &option, content, &menu)
+                              .width();
+        const int skinned =
+            menu.style()->sizeFromContents(QStyle::CT_MenuItem, &option, content, &menu).width();
+        return {plain, skinned};
+    }
+};
+
+TEST_F(SkinMenusTest, PopupMenuGetsTheBackgroundAndItsBorder) {
+    QMenu menu;
+    menu.addAction("Open");
+    menu.addAction("Save");
+    PopUp(menu);
+    TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(menu);
+    ASSERT_NE(popMenu, nullptr);
+    EXPECT_EQ(popMenu->PopupBackground().size(), menu.size());
+    const QImage picture = menu.grab().toImage();
+    const QImage& background = popMenu->PopupBackground();
+    // The outer 3 pixels all round are the background's.
+    for (const QPoint& p : {QPoint(0, 0), QPoint(2, 10), QPoint(menu.width() - 1, 5),
+                            QPoint(menu.width() / 2, menu.height() - 2)}) {
+        EXPECT_EQ(picture.pixel(p) & 0xFFFFFF, background.pixel(p) & 0xFFFFFF) << p.x() << p.y();
+    }
+    // Items lie inside the border.
+    EXPECT_EQ(menu.actionGeometry(menu.actions().front()).topLeft(), QPoint(3, 3));
+}
+
+TEST_F(SkinMenusTest, ItemsAre35PixelsWiderWithoutImages) {
+    const int leftWidth = Skin().MenuItem->LeftWidth;
+    QMenu plain;
+    QAction* open = plain.addAction("Open");
+    PopUp(plain);
+    const auto [platform, skinned] = MeasuredWidths(plain, *open);
+    EXPECT_EQ(skinned, platform + 35 + leftWidth);
+
+    QMenu withImages;
+    QImage glyph(16, 16, QImage::Format_RGB32);
+    glyph.fill(Qt::red);
+    QAction* save = withImages.addAction(QIcon(QPixmap::fromImage(glyph)), "Save");
+    PopUp(withImages);
+    const auto [platform2, skinned2] = MeasuredWidths(withImages, *save);
+    EXPECT_EQ(skinned2, platform2 + 12 + leftWidth);
+}
+
+TEST_F(SkinMenusTest, MenuWithTheDisableTagKeepsItsOwnItems) {
+    QMenu menu;
+    menu.setProperty("tag", 199);
+    QAction* open = menu.addAction("Open");
+    PopUp(menu);
+    TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(menu);
+    ASSERT_NE(popMenu, nullptr);
+    EXPECT_TRUE(popMenu->HasBackground());
+    EXPECT_FALSE(popMenu->OwnerDrawn());
+    const auto [platform, skinned] = MeasuredWidths(menu, *open);
+    EXPECT_EQ(skinned, platform);
+}
+
+TEST_F(SkinMenusTest, HiddenMenuGetsItsOwnStyleBack) {
+    QMenu menu;
+    menu.addAction("Open");
+    PopUp(menu);
+    ASSERT_NE(TWinSkinPopMenu::Of(menu), nullptr);
+    EXPECT_NE(menu.style(), QApplication::style());
+    menu.hide();
+    EXPECT_EQ(TWinSkinPopMenu::Of(menu), nullptr);
+    EXPECT_EQ(menu.style(), QApplication::style());
+}
+
+TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {
+    TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(controls.get());
+    formSkin->ShowSystemMenu(controls->geometry().center());
+    QMenu* systemMenu = formSkin->SystemMenu();
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
+    TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(*systemMenu);
+    ASSERT_NE(popMenu, nullptr);
+    QAction* close = nullptr;
+    QAction* restore = nullptr;
+    for (QAction* action : systemMenu->actions()) {
+        if (action->text().contains("Close")) {
+            close = action;
+        }
+        if (action->text().contains("Restore")) {
+            restore = action;
+        }
+    }
+    ASSERT_NE(close, nullptr);
+    ASSERT_NE(restore, nullptr);
+    const MenuItemFacts closeFacts = popMenu->FactsOf(*close);
+    EXPECT_EQ(closeFacts.caption, " Close ");
+    EXPECT_EQ(closeFacts.shortcut, "Shift+F4");
+    EXPECT_FALSE(closeFacts.icon.isNull());
+    EXPECT_EQ(closeFacts.imageListWidth, 16);
+
+    // A normal window cannot be restored: its item is drawn in ButtonShadow.
+    ASSERT_FALSE(restore->isEnabled());
+    const QRect item = systemMenu->actionGeometry(restore);
+    const QImage picture = systemMenu->grab().toImage().copy(item.adjusted(24, 2, -2, -2));
+    int darkest = 255;
+    for (int y = 0; y < picture.height(); ++y) {
+        for (int x = 0; x < picture.width(); ++x) {
+            darkest = std::min(darkest, qGray(picture.pixel(x, y)));
+        }
+    }
+    EXPECT_NEAR(darkest, qGray(ToQColor(Skin().SkinColours.ButtonShadow).rgb()), 3);
+    systemMenu->hide();
+}
+
+// A MenuItem element of five 10-pixel frames whose frame 2 has one colour per row.
+TDataSkinObject RowCodedMenuItem(int height) {
+    TDataSkinObject element;
+    element.Image = QImage(50, height, QImage::Format_RGB32);
+    element.Image.fill(Qt::white);
+    for (int y = 0; y < height; ++y) {
+        for (int x = 10; x < 20; ++x) {
+            element.Image.setPixel(x, y, qRgb(y * 10, 40, 80));
+        }
+    }
+    element.LeftWidth = 2;
+    element.RightWidth = 2;
+    element.FrameCount = 5;
+    return element;
+}
+
+QImage SeparatorPicture(const TDataSkinObject& element, QSize size) {
+    QImage picture(size, QImage::Format_RGB32);
+    picture.fill(Qt::black);
+    QPainter painter(&picture);
+    DrawSeparator(painter, QRect(QPoint(0, 0), size), element);
+    return picture;
+}
+
+TEST(DrawSeparatorTest, EighteenPixelItemUsesTheLowestRowsOfATwentyPixelStrip) {
+    const QImage picture = SeparatorPicture(RowCodedMenuItem(20), QSize(60, 18));
+    for (int y = 0; y < 18; ++y) {
+        for (int x : {0, 1, 30, 58, 59}) {
+            EXPECT_EQ(picture.pixel(x, y) & 0xFFFFFF, qRgb((y + 2) * 10, 40, 80) & 0xFFFFFF)
+                << x << "," << y;
+        }
+    }
+}
+
+TEST(DrawSeparatorTest, LowerStripIsStretchedToTheItem) {
+    const QImage picture = SeparatorPicture(RowCodedMenuItem(9), QSize(40, 18));
+    EXPECT_EQ(picture.pixel(20, 0) & 0xFFFFFF, qRgb(0, 40, 80) & 0xFFFFFF);
+    EXPECT_EQ(picture.pixel(20, 17) & 0xFFFFFF, qRgb(80, 40, 80) & 0xFFFFFF);
+    EXPECT_EQ(picture.pixel(20, 9) & 0xFFFFFF, qRgb(40, 40, 80) & 0xFFFFFF);
+}
+
+TEST(DrawSeparatorTest, MagentaRowsLetTheBackgroundThrough) {
+    TDataSkinObject element = RowCodedMenuItem(20);
+    for (int x = 10; x < 20; ++x) {
+        element.Image.setPixel(x, 19, qRgb(255, 0, 255));
+    }
+    const QImage picture = SeparatorPicture(element, QSize(40, 18));
+    EXPECT_EQ(picture.pixel(20, 17) & 0xFFFFFF, 0u);
+    EXPECT_EQ(picture.pixel(20, 16) & 0xFFFFFF, qRgb(180, 40, 80) & 0xFFFFFF);
+}
+
+} // namespace
+} // namespace vellumo::skin::testing
