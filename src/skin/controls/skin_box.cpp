@@ -6,8 +6,8 @@
 
 namespace vellumo::skin {
 
-TSkinBox::TSkinBox(QWidget& panel)
-    : TSkinControl(panel, SkinControlKind::Box), savedPalette_(panel.palette()),
+TSkinBox::TSkinBox(QWidget& panel, SkinHost& host)
+    : TSkinControl(panel, SkinControlKind::Box, host), savedPalette_(panel.palette()),
       savedResolved_(panel.testAttribute(Qt::WA_SetPalette)) {
     Recolour();
 }

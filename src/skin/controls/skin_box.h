@@ -12,7 +12,7 @@ class TSkinBox : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinBox(QWidget& panel);
+    TSkinBox(QWidget& panel, SkinHost& host);
 
     void SkinChanged() override;
 

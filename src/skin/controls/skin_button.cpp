@@ -28,8 +28,8 @@ bool IsDefaultButton(const QAbstractButton& button) {
 
 } // namespace
 
-TSkinButton::TSkinButton(QAbstractButton& button, SkinControlKind kind)
-    : TSkinControl(button, kind), button_(&button) {
+TSkinButton::TSkinButton(QAbstractButton& button, SkinControlKind kind, SkinHost& host)
+    : TSkinControl(button, kind, host), button_(&button) {
     button.setAttribute(Qt::WA_Hover, true);
     button.update();
 }

@@ -16,7 +16,7 @@ class TSkinButton : public TSkinControl {
     Q_OBJECT
 
 public:
-    TSkinButton(QAbstractButton& button, SkinControlKind kind);
+    TSkinButton(QAbstractButton& button, SkinControlKind kind, SkinHost& host);
     ~TSkinButton() override;
 
     bool Hot() const { return hot_; }

@@ -35,16 +35,17 @@ QRect ToQRect(const WinRect& r) {
 
 } // namespace
 
-TSkinGlyphButton::TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind, GlyphKind glyph)
-    : TSkinControl(button, kind), button_(&button), glyph_(glyph) {
+TSkinGlyphButton::TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind, GlyphKind glyph,
+                                   SkinHost& host)
+    : TSkinControl(button, kind, host), button_(&button), glyph_(glyph) {
     button.update();
 }
 
-TSkinCheckBox::TSkinCheckBox(QAbstractButton& button)
-    : TSkinGlyphButton(button, SkinControlKind::CheckBox, GlyphKind::Check) {}
+TSkinCheckBox::TSkinCheckBox(QAbstractButton& button, SkinHost& host)
+    : TSkinGlyphButton(button, SkinControlKind::CheckBox, GlyphKind::Check, host) {}
 
-TSkinRadioButton::TSkinRadioButton(QAbstractButton& button)
-    : TSkinGlyphButton(button, SkinControlKind::RadioButton, GlyphKind::Radio) {}
+TSkinRadioButton::TSkinRadioButton(QAbstractButton& button, SkinHost& host)
+    : TSkinGlyphButton(button, SkinControlKind::RadioButton, GlyphKind::Radio, host) {}
 
 int TSkinGlyphButton::GlyphFrameNow() const {
     GlyphState state;

@@ -15,7 +15,8 @@ class TSkinGlyphButton : public TSkinControl {
     Q_OBJECT
 
 public:
-    TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind, GlyphKind glyph);
+    TSkinGlyphButton(QAbstractButton& button, SkinControlKind kind, GlyphKind glyph,
+                     SkinHost& host);
 
     // The strip frame the current state shows.
     int GlyphFrameNow() const;
@@ -32,14 +33,14 @@ class TSkinCheckBox : public TSkinGlyphButton {
     Q_OBJECT
 
 public:
-    explicit TSkinCheckBox(QAbstractButton& button);
+    TSkinCheckBox(QAbstractButton& button, SkinHost& host);
 };
 
 class TSkinRadioButton : public TSkinGlyphButton {
     Q_OBJECT
 
 public:
-    explicit TSkinRadioButton(QAbstractButton& button);
+    TSkinRadioButton(QAbstractButton& button, SkinHost& host);
 };
 
 } // namespace vellumo::skin

@@ -10,8 +10,8 @@
 
 namespace vellumo::skin {
 
-TSkinComBox::TSkinComBox(QComboBox& combo)
-    : TSkinControl(combo, SkinControlKind::ComBox), combo_(&combo) {
+TSkinComBox::TSkinComBox(QComboBox& combo, SkinHost& host)
+    : TSkinControl(combo, SkinControlKind::ComBox, host), combo_(&combo) {
     combo.setAttribute(Qt::WA_Hover, true);
     combo.update();
 }

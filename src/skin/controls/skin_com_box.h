@@ -13,7 +13,7 @@ class TSkinComBox : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinComBox(QComboBox& combo);
+    TSkinComBox(QComboBox& combo, SkinHost& host);
 
     int FrameNow() const;
 

@@ -1,8 +1,6 @@
 #include "skin/controls/skin_control.h"
 
-#include "skin/engine/skin_manage.h"
-#include "skin/engine/win_skin_data.h"
-#include "skin/engine/win_skin_form.h"
+#include "skin/controls/skin_host.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -10,8 +8,8 @@
 
 namespace vellumo::skin {
 
-TSkinControl::TSkinControl(QWidget& control, SkinControlKind kind)
-    : QObject(&control), control_(&control), kind_(kind) {
+TSkinControl::TSkinControl(QWidget& control, SkinControlKind kind, SkinHost& host)
+    : QObject(&control), control_(&control), kind_(kind), host_(&host) {
     setObjectName(QString::fromLatin1(SkinControlClassName(kind).data(),
                                       static_cast<int>(SkinControlClassName(kind).size())));
     control.installEventFilter(this);
@@ -111,17 +109,8 @@ bool TSkinControl::TrackPress(QEvent& event, bool& pressed) {
     return true;
 }
 
-TWinSkinForm* TSkinControl::SkinForm() const {
-    TSkinManage* manager = TSkinManage::Instance();
-    return manager != nullptr ? manager->FormSkinOf(control_->window()) : nullptr;
-}
-
 const SkinData* TSkinControl::Skin() const {
-    TWinSkinForm* form = SkinForm();
-    if (form == nullptr || form->SkinData() == nullptr || form->SkinData()->Empty()) {
-        return nullptr;
-    }
-    return &form->SkinData()->Data();
+    return host_->CurrentSkin();
 }
 
 } // namespace vellumo::skin

@@ -12,7 +12,7 @@ class QWidget;
 namespace vellumo::skin {
 
 struct SkinData;
-class TWinSkinForm;
+class SkinHost;
 
 // The skin object of one control of a skinned window. It sits in front of the control's
 // event handling as an event filter: `BeforeMessage` sees every event first and may keep it
@@ -25,8 +25,9 @@ class TSkinControl : public QObject {
     Q_OBJECT
 
 public:
-    // Attaches itself to `control` and lives as long as the control, unless released.
-    TSkinControl(QWidget& control, SkinControlKind kind);
+    // Attaches itself to `control` and lives as long as the control, unless released. `host`
+    // is the form skin of the control's window; it tells the skin in use at each paint.
+    TSkinControl(QWidget& control, SkinControlKind kind, SkinHost& host);
     ~TSkinControl() override;
 
     SkinControlKind Kind() const { return kind_; }
@@ -60,16 +61,18 @@ protected:
     // Follows presses and releases of the mouse into `pressed` (true while the left button
     // holds the control down) and repaints; false for any other event.
     bool TrackPress(QEvent& event, bool& pressed);
-    // The skin in use: that of the form skin holding the control's window, or null.
+    // The skin in use now, as the host tells it; null while none is active.
     const SkinData* Skin() const;
-    TWinSkinForm* SkinForm() const;
+    // The host, for the skin controls of a control's own parts.
+    SkinHost& Host() const { return *host_; }
 
 private:
     QWidget* control_;
     SkinControlKind kind_;
+    SkinHost* host_;
 };
 
-// Creates the skin control of a kind for a control.
-TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control);
+// Creates the skin control of a kind for a control of a window that `host` skins.
+TSkinControl* CreateSkinControl(SkinControlKind kind, QWidget& control, SkinHost& host);
 
 } // namespace vellumo::skin

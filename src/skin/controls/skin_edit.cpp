@@ -9,7 +9,8 @@
 
 namespace vellumo::skin {
 
-TSkinEdit::TSkinEdit(QWidget& edit) : TSkinControl(edit, SkinControlKind::Edit) {
+TSkinEdit::TSkinEdit(QWidget& edit, SkinHost& host)
+    : TSkinControl(edit, SkinControlKind::Edit, host) {
     edit.update();
 }
 

@@ -10,7 +10,7 @@ class TSkinEdit : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinEdit(QWidget& edit);
+    TSkinEdit(QWidget& edit, SkinHost& host);
 
 protected:
     void PaintSkin(QPainter& painter, const QRect& rect) override;

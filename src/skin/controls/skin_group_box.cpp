@@ -7,7 +7,8 @@
 
 namespace vellumo::skin {
 
-TSkinGroupBox::TSkinGroupBox(QWidget& box) : TSkinControl(box, SkinControlKind::GroupBox) {
+TSkinGroupBox::TSkinGroupBox(QWidget& box, SkinHost& host)
+    : TSkinControl(box, SkinControlKind::GroupBox, host) {
     box.update();
 }
 

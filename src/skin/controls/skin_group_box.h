@@ -10,7 +10,7 @@ class TSkinGroupBox : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinGroupBox(QWidget& box);
+    TSkinGroupBox(QWidget& box, SkinHost& host);
 
 protected:
     bool BeforeMessage(QEvent& event) override;

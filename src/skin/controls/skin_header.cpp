@@ -7,8 +7,8 @@
 
 namespace vellumo::skin {
 
-TSkinHeader::TSkinHeader(QHeaderView& header)
-    : TSkinControl(header, SkinControlKind::None), header_(&header) {
+TSkinHeader::TSkinHeader(QHeaderView& header, SkinHost& host)
+    : TSkinControl(header, SkinControlKind::None, host), header_(&header) {
     // The sections are painted on the header's viewport.
     header.viewport()->installEventFilter(this);
     header.viewport()->update();

@@ -12,7 +12,7 @@ class TSkinHeader : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinHeader(QHeaderView& header);
+    TSkinHeader(QHeaderView& header, SkinHost& host);
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;

@@ -4,8 +4,9 @@
 
 namespace vellumo::skin {
 
-TSkinListView::TSkinListView(QAbstractScrollArea& view, QHeaderView& header)
-    : TSkinScrollbar(view, SkinControlKind::Scrollbar), header_(new TSkinHeader(header)) {}
+TSkinListView::TSkinListView(QAbstractScrollArea& view, QHeaderView& header, SkinHost& host)
+    : TSkinScrollbar(view, SkinControlKind::Scrollbar, host),
+      header_(new TSkinHeader(header, host)) {}
 
 void TSkinListView::RestoreControl() {
     TSkinScrollbar::RestoreControl();

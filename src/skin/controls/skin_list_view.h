@@ -15,7 +15,7 @@ class TSkinListView : public TSkinScrollbar {
     Q_OBJECT
 
 public:
-    TSkinListView(QAbstractScrollArea& view, QHeaderView& header);
+    TSkinListView(QAbstractScrollArea& view, QHeaderView& header, SkinHost& host);
 
     TSkinHeader* Header() const { return header_; }
 

@@ -8,7 +8,8 @@
 
 namespace vellumo::skin {
 
-TSkinProgress::TSkinProgress(QWidget& bar) : TSkinControl(bar, SkinControlKind::Progress) {
+TSkinProgress::TSkinProgress(QWidget& bar, SkinHost& host)
+    : TSkinControl(bar, SkinControlKind::Progress, host) {
     bar.update();
 }
 

@@ -10,7 +10,7 @@ class TSkinProgress : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinProgress(QWidget& bar);
+    TSkinProgress(QWidget& bar, SkinHost& host);
 
     // The part of the bar's inside the chunks cover, for a bar `width` pixels inside.
     static int FilledWidth(int width, int minimum, int maximum, int value);

@@ -23,14 +23,15 @@ QRect ToQRect(const WinRect& r) {
 
 } // namespace
 
-TSkinScrollbar::TSkinScrollbar(QAbstractScrollArea& area, SkinControlKind kind)
-    : TSkinControl(area, kind), area_(&area) {
+TSkinScrollbar::TSkinScrollbar(QAbstractScrollArea& area, SkinControlKind kind, SkinHost& host)
+    : TSkinControl(area, kind, host), area_(&area) {
     WatchBar(area.horizontalScrollBar());
     WatchBar(area.verticalScrollBar());
     connect(&repeat_, &QTimer::timeout, this, &TSkinScrollbar::RepeatTick);
 }
 
-TSkinScrollbar::TSkinScrollbar(QScrollBar& bar) : TSkinControl(bar, SkinControlKind::Scrollbar) {
+TSkinScrollbar::TSkinScrollbar(QScrollBar& bar, SkinHost& host)
+    : TSkinControl(bar, SkinControlKind::Scrollbar, host) {
     // The control is the bar itself: its events come through the control's own filter.
     bars_[bar.orientation() == Qt::Horizontal ? 0 : 1].bar = &bar;
     bar.update();

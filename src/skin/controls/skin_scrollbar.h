@@ -21,10 +21,10 @@ class TSkinScrollbar : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinScrollbar(QAbstractScrollArea& area, SkinControlKind kind);
+    TSkinScrollbar(QAbstractScrollArea& area, SkinControlKind kind, SkinHost& host);
     // A standalone scroll bar control (TSkinScControl): the bar of a scrollable control
     // drawn over the whole control.
-    explicit TSkinScrollbar(QScrollBar& bar);
+    TSkinScrollbar(QScrollBar& bar, SkinHost& host);
     ~TSkinScrollbar() override;
 
     // What a bar showed at its last paint.

@@ -7,7 +7,8 @@
 
 namespace vellumo::skin {
 
-TSkinSizer::TSkinSizer(QWidget& grip) : TSkinControl(grip, SkinControlKind::Sizer) {
+TSkinSizer::TSkinSizer(QWidget& grip, SkinHost& host)
+    : TSkinControl(grip, SkinControlKind::Sizer, host) {
     grip.update();
 }
 

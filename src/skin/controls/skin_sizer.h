@@ -9,7 +9,7 @@ class TSkinSizer : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinSizer(QWidget& grip);
+    TSkinSizer(QWidget& grip, SkinHost& host);
 
 protected:
     bool BeforeMessage(QEvent& event) override;

@@ -8,7 +8,8 @@
 
 namespace vellumo::skin {
 
-TSkinStatusBar::TSkinStatusBar(QWidget& bar) : TSkinControl(bar, SkinControlKind::StatusBar) {
+TSkinStatusBar::TSkinStatusBar(QWidget& bar, SkinHost& host)
+    : TSkinControl(bar, SkinControlKind::StatusBar, host) {
     bar.update();
 }
 

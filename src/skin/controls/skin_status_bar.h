@@ -10,7 +10,7 @@ class TSkinStatusBar : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinStatusBar(QWidget& bar);
+    TSkinStatusBar(QWidget& bar, SkinHost& host);
 
 protected:
     bool BeforeMessage(QEvent& event) override;

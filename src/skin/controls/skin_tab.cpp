@@ -18,7 +18,8 @@ bool HasTabs(const SkinData* skin) {
 
 } // namespace
 
-TSkinTab31::TSkinTab31(QTabBar& bar, SkinControlKind kind) : TSkinControl(bar, kind), bar_(&bar) {
+TSkinTab31::TSkinTab31(QTabBar& bar, SkinControlKind kind, SkinHost& host)
+    : TSkinControl(bar, kind, host), bar_(&bar) {
     bar.update();
 }
 
@@ -54,10 +55,11 @@ void TSkinTab31::PaintSkin(QPainter& painter, const QRect& rect) {
     }
 }
 
-TSkinTab::TSkinTab(QWidget& tabs) : TSkinControl(tabs, SkinControlKind::Tab) {
+TSkinTab::TSkinTab(QWidget& tabs, SkinHost& host)
+    : TSkinControl(tabs, SkinControlKind::Tab, host) {
     if (auto* widget = qobject_cast<QTabWidget*>(&tabs)) {
         if (QTabBar* bar = widget->tabBar(); bar != nullptr && TSkinControl::Of(*bar) == nullptr) {
-            bar_ = new TSkinTab31(*bar, SkinControlKind::Tab);
+            bar_ = new TSkinTab31(*bar, SkinControlKind::Tab, Host());
         }
     }
     tabs.update();

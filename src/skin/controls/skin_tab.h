@@ -15,7 +15,7 @@ class TSkinTab31 : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinTab31(QTabBar& bar, SkinControlKind kind = SkinControlKind::Tab31);
+    TSkinTab31(QTabBar& bar, SkinControlKind kind, SkinHost& host);
 
 protected:
     bool BeforeMessage(QEvent& event) override;
@@ -31,7 +31,7 @@ class TSkinTab : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinTab(QWidget& tabs);
+    TSkinTab(QWidget& tabs, SkinHost& host);
 
     TSkinTab31* Bar() const { return bar_; }
 

@@ -8,7 +8,8 @@
 
 namespace vellumo::skin {
 
-TSkinTrackBar::TSkinTrackBar(QWidget& slider) : TSkinControl(slider, SkinControlKind::TrackBar) {
+TSkinTrackBar::TSkinTrackBar(QWidget& slider, SkinHost& host)
+    : TSkinControl(slider, SkinControlKind::TrackBar, host) {
     slider.update();
 }
 

@@ -11,7 +11,7 @@ class TSkinTrackBar : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinTrackBar(QWidget& slider);
+    TSkinTrackBar(QWidget& slider, SkinHost& host);
 
     // Where the thumb is drawn, in the control's coordinates.
     QRect ThumbRect() const;

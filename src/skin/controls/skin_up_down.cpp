@@ -8,7 +8,8 @@
 
 namespace vellumo::skin {
 
-TSkinUpDown::TSkinUpDown(QWidget& spinBox) : TSkinControl(spinBox, SkinControlKind::UpDown) {
+TSkinUpDown::TSkinUpDown(QWidget& spinBox, SkinHost& host)
+    : TSkinControl(spinBox, SkinControlKind::UpDown, host) {
     spinBox.setAttribute(Qt::WA_Hover, true);
     spinBox.update();
 }

@@ -12,7 +12,7 @@ class TSkinUpDown : public TSkinControl {
     Q_OBJECT
 
 public:
-    explicit TSkinUpDown(QWidget& spinBox);
+    TSkinUpDown(QWidget& spinBox, SkinHost& host);
 
     QRect HalfRect(UpDownHalf half) const;
     int FrameOf(UpDownHalf half) const;

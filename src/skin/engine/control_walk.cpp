@@ -140,9 +140,10 @@ std::string UpperAscii(std::string text) {
     return text;
 }
 
-void Attach(std::vector<QPointer<TSkinControl>>& created, SkinControlKind kind, QWidget& control) {
+void Attach(std::vector<QPointer<TSkinControl>>& created, SkinControlKind kind, QWidget& control,
+            SkinHost& host) {
     if (kind != SkinControlKind::None && TSkinControl::Of(control) == nullptr) {
-        created.emplace_back(CreateSkinControl(kind, control));
+        created.emplace_back(CreateSkinControl(kind, control, host));
     }
 }
 
@@ -188,24 +189,24 @@ std::vector<QPointer<TSkinControl>> SkinFormControls(TWinSkinForm& formSkin, QWi
             }
         }
         const ControlSelection selection = SelectSkinControl(facts, settings);
-        Attach(created, selection.kind, *control);
+        Attach(created, selection.kind, *control, formSkin);
         if (selection.setTransparent && control->property("Transparent").isValid()) {
             control->setProperty("Transparent", true);
         }
         if (selection.childKind != SkinControlKind::None) {
             for (QWidget* child :
                  control->findChildren<QWidget*>(QString(), Qt::FindDirectChildrenOnly)) {
-                Attach(created, selection.childKind, *child);
+                Attach(created, selection.childKind, *child, formSkin);
             }
         }
     }
     return created;
 }
 
-std::vector<QPointer<TSkinControl>> SkinForeignChildren(QWidget& window) {
+std::vector<QPointer<TSkinControl>> SkinForeignChildren(QWidget& window, SkinHost& host) {
     std::vector<QPointer<TSkinControl>> created;
     for (QWidget* child : Components(window)) {
-        Attach(created, SelectForeignChildControl(FamilyOf(*child)), *child);
+        Attach(created, SelectForeignChildControl(FamilyOf(*child)), *child, host);
     }
     return created;
 }

@@ -308,7 +308,8 @@ bool TSkinManage::SkinWindow(QWidget* window) {
     if (skinData == nullptr || skinData->Empty()) {
         return false;
     }
-    auto formSkin = std::make_unique<TWinSkinForm>(*window, isForm);
+    auto formSkin = std::make_unique<TWinSkinForm>(
+        *window, isForm ? WindowOrigin::OwnForm : WindowOrigin::Foreign);
     TWinSkinForm& attached = *formSkin;
     formSkins_.push_back(std::move(formSkin));
     if (isForm) {

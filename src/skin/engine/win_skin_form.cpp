@@ -1,28 +1,23 @@
 #include "skin/engine/win_skin_form.h"
 
 #include "platform/code_page.h"
-#include "skin/rules/caption_text.h"
-#include "skin/engine/control_walk.h"
 #include "skin/controls/skin_control.h"
+#include "skin/engine/control_walk.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
-#include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_menu.h"
 
 #include <QApplication>
+#include <QCursor>
 #include <QDateTime>
-#include <QFontDatabase>
-#include <QLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
-#include <QMessageBox>
 #include <QMouseEvent>
 #include <QPainter>
 #include <QStyle>
 #include <QWidget>
-#include <QWindow>
 
 namespace vellumo::skin {
 
@@ -41,24 +36,28 @@ std::string CaptionOf(const QWidget& w) {
     return Utf8ToCp936(w.windowTitle().left(1000).toStdString());
 }
 
-// Asks a window for its layout again, as a message box sizes itself at a layout request.
-void RequestLayout(QWidget& w) {
-    QEvent request(QEvent::LayoutRequest);
-    QCoreApplication::sendEvent(&w, &request);
+bool IsMouseEvent(QEvent::Type type) {
+    return type == QEvent::MouseButtonPress || type == QEvent::MouseButtonRelease ||
+           type == QEvent::MouseMove || type == QEvent::MouseButtonDblClick;
 }
 
 } // namespace
 
-TWinSkinForm::TWinSkinForm(QWidget& window, bool isForm)
-    : window_(&window), isForm_(isForm),
-      tracker_([this](TNCObject& button) { RepaintButton(button); }) {
-    hoverTimer_.setInterval(250);
-    connect(&hoverTimer_, &QTimer::timeout, this, &TWinSkinForm::HoverTick);
+TWinSkinForm::TWinSkinForm(QWidget& window, WindowOrigin origin)
+    : window_(&window), origin_(origin), attachment_(window, frame_, origin),
+      buttons_(
+          [this](const QRect& rect) {
+              if (!window_.isNull()) {
+                  window_->update(rect);
+              }
+          },
+          [this] { return ToFrameCoordinates(QCursor::pos()); }),
+      painter_(frame_, buttons_) {
     doubleClickTime_ = QApplication::doubleClickInterval();
     connect(&window, &QObject::destroyed, this, [this] {
-        hoverTimer_.stop();
+        buttons_.StopHoverWatch();
         attached_ = false;
-        state_ = AttachState::Destroyed;
+        frame_.state = AttachState::Destroyed;
     });
 }
 
@@ -73,17 +72,14 @@ bool TWinSkinForm::FrameSkinning() const {
     return !skinData_.isNull() && skinData_->SkinControls.Has(xcMainMenu);
 }
 
-void TWinSkinForm::AttachForm(TSkinData& skinData) {
-    Attach(skinData);
-    savedColor_ = window_->palette().color(window_->backgroundRole());
-    SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
+const skin::SkinData* TWinSkinForm::CurrentSkin() const {
+    return skinData_.isNull() || skinData_->Empty() ? nullptr : &skinData_->Data();
 }
 
-// The form's colour is the colour of its background role.
-void TWinSkinForm::SetFormColour(const QColor& colour) {
-    QPalette palette = window_->palette();
-    palette.setColor(window_->backgroundRole(), colour);
-    window_->setPalette(palette);
+void TWinSkinForm::AttachForm(TSkinData& skinData) {
+    Attach(skinData);
+    attachment_.SaveFormColour();
+    attachment_.SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
 }
 
 void TWinSkinForm::Attach(TSkinData& skinData) {
@@ -92,21 +88,14 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     }
     skinData_ = &skinData;
     QWidget& w = *window_;
-    const Qt::WindowFlags flags = w.windowFlags();
-    rightToLeft_ = w.layoutDirection() == Qt::RightToLeft;
-    captionFont_ = QFontDatabase::systemFont(QFontDatabase::TitleFont);
-    captionFont_.setBold(true);
     CaptureIcon();
-    captionText_ = CaptionOf(w);
-    clientAtAttach_ = w.size();
-
-    hasSystemMenu_ = flags.testFlag(Qt::WindowSystemMenuHint);
-    hasMinimizeBox_ = flags.testFlag(Qt::WindowMinimizeButtonHint);
-    hasMaximizeBox_ = flags.testFlag(Qt::WindowMaximizeButtonHint) && !IsFixedSize(w);
+    painter_.SetCaption(CaptionOf(w));
+    attachment_.NoteClientSize();
+    ReadWindowFacts();
     BuildSystemMenu();
     ReadWindowState();
     mdiClient_ = w.findChild<QMdiArea*>(QString(), Qt::FindDirectChildrenOnly);
-    mdiRole_ = mdiClient_.isNull() ? MdiRole::None : MdiRole::Frame;
+    frame_.mdiRole = mdiClient_.isNull() ? MdiRole::None : MdiRole::Frame;
     if (mdiClient_) {
         connect(mdiClient_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
             if (TSkinManage* manager = TSkinManage::Instance()) {
@@ -115,17 +104,12 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
             window_->update();
         });
     }
-    frameKind_ = DecideFrameKind(
-        {flags.testFlag(Qt::FramelessWindowHint), !IsFixedSize(w), w.windowType() == Qt::Dialog});
-
     if (FrameSkinning()) {
-        if (windowState_ != WindowState::Minimized) {
-            SetCaptionStyle(true);
+        if (frame_.windowState != WindowState::Minimized) {
+            attachment_.RemoveCaption();
         }
         ComputeFrameMetrics();
-        savedMouseTracking_ = w.hasMouseTracking();
-        w.setMouseTracking(true);
-        ownCursor_ = w.testAttribute(Qt::WA_SetCursor);
+        attachment_.TrackMouse();
     }
     w.installEventFilter(this);
     attached_ = true;
@@ -135,6 +119,17 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
         menuSkin_ = std::make_unique<TWinSkinMenu>(*bar, skinData);
     }
     w.update();
+}
+
+void TWinSkinForm::ReadWindowFacts() {
+    const QWidget& w = *window_;
+    const Qt::WindowFlags flags = w.windowFlags();
+    frame_.rightToLeft = w.layoutDirection() == Qt::RightToLeft;
+    frame_.hasSystemMenu = flags.testFlag(Qt::WindowSystemMenuHint);
+    frame_.hasMinimizeBox = flags.testFlag(Qt::WindowMinimizeButtonHint);
+    frame_.hasMaximizeBox = flags.testFlag(Qt::WindowMaximizeButtonHint) && !IsFixedSize(w);
+    frame_.kind = DecideFrameKind(
+        {flags.testFlag(Qt::FramelessWindowHint), !IsFixedSize(w), w.windowType() == Qt::Dialog});
 }
 
 void TWinSkinForm::CaptureIcon() {
@@ -163,54 +158,28 @@ void TWinSkinForm::ComputeFrameMetrics() {
         return;
     }
     const skin::SkinData& data = skinData_->Data();
-    thickness_ =
+    frame_.thickness =
         ComputeFrameThickness(SizeOf(data.LeftBorder), SizeOf(data.TopBorder),
-                              SizeOf(data.RightBorder), SizeOf(data.BottomBorder), frameKind_);
-    menuBarHeight_ = 0;
-    SysButtons.clear();
-    SysButtons.reserve(data.CaptionButtons.size());
-    for (const TDataSkinSysButton& skinButton : data.CaptionButtons) {
-        TWinSysButton button;
-        button.SkinButton = skinButton;
-        if (IsIconButton(skinButton.Action)) {
-            if (button.SkinButton.Image.isNull()) {
-                button.SkinButton.Image = iconBitmap_;
-            }
-            button.SkinButton.FrameCount = 1;
-        }
-        SysButtons.push_back(std::move(button));
-    }
-}
-
-void TWinSkinForm::SetCaptionStyle(bool takeOff) {
-    if (frameKind_ == FrameKind::Frameless || takeOff == captionRemoved_) {
-        return;
-    }
-    QWidget& w = *window_;
-    const Qt::WindowFlags flags = w.windowFlags().setFlag(Qt::FramelessWindowHint, takeOff);
-    // Never hide and show the window to change its frame: hiding a modal dialog would end
-    // its event loop. The platform window is told directly, the widget only records it.
-    w.overrideWindowFlags(flags);
-    if (QWindow* handle = w.windowHandle()) {
-        handle->setFlags(flags);
-    }
-    captionRemoved_ = takeOff;
+                              SizeOf(data.RightBorder), SizeOf(data.BottomBorder), frame_.kind);
+    frame_.menuBarHeight = 0;
+    buttons_.Build(data.CaptionButtons, iconBitmap_);
 }
 
 void TWinSkinForm::ReadWindowState() {
     const Qt::WindowStates states = window_->windowState();
     if (states.testFlag(Qt::WindowMinimized)) {
-        windowState_ = WindowState::Minimized;
+        frame_.windowState = WindowState::Minimized;
     } else if (states.testFlag(Qt::WindowMaximized) || states.testFlag(Qt::WindowFullScreen)) {
-        windowState_ = WindowState::Maximized;
+        frame_.windowState = WindowState::Maximized;
     } else {
-        windowState_ = WindowState::Normal;
+        frame_.windowState = WindowState::Normal;
     }
 }
 
 void TWinSkinForm::SkinChildren() {
     std::vector<QPointer<TSkinControl>> created =
-        isForm_ ? SkinFormControls(*this, *window_, *skinData_) : SkinForeignChildren(*window_);
+        origin_ == WindowOrigin::OwnForm ? SkinFormControls(*this, *window_, *skinData_)
+                                         : SkinForeignChildren(*window_, *this);
     controls_.insert(controls_.end(), created.begin(), created.end());
 }
 
@@ -223,98 +192,44 @@ void TWinSkinForm::ReleaseControls() {
     controls_.clear();
 }
 
-void TWinSkinForm::SetNonClientMargins(bool on) {
-    QWidget& w = *window_;
-    if (!on) {
-        if (marginsSet_) {
-            w.setContentsMargins(savedMargins_);
-            marginsSet_ = false;
-        }
-        return;
-    }
-    if (!marginsSet_) {
-        savedMargins_ = w.contentsMargins();
-        marginsSet_ = true;
-    }
-    w.setContentsMargins(savedMargins_ + QMargins(thickness_.left, thickness_.top + menuBarHeight_,
-                                                  thickness_.right, thickness_.bottom));
+void TWinSkinForm::FitWindowToSkin(FitMode mode) {
+    painter_.SetCaption(CaptionOf(*window_));
+    attachment_.FitToSkin(mode, skinData_->Data().Title, painter_.Caption(),
+                          painter_.CaptionFont());
 }
 
-void TWinSkinForm::FitWindowToSkin(bool keepClient) {
-    QWidget& w = *window_;
-    if (frameKind_ == FrameKind::Frameless) {
-        return;
-    }
-    // The client size: what the window holds inside the frame it has now.
-    QSize client = clientAtAttach_;
-    if (keepClient) {
-        client = marginsSet_ ? w.size().shrunkBy(w.contentsMargins() - savedMargins_) : w.size();
-    }
-    SetNonClientMargins(true);
-    if (windowState_ == WindowState::Maximized) {
-        return;
-    }
-    WinSize fitted =
-        FittedWindowSize({client.width(), client.height()}, thickness_, menuBarHeight_);
-    auto* messageBox = qobject_cast<QMessageBox*>(&w);
-    if (!keepClient && !isForm_ && w.windowType() == Qt::Dialog && w.layout() != nullptr) {
-        captionText_ = CaptionOf(w);
-        const TDataSkinTitle& title = skinData_->Data().Title;
-        CaptionRoom room;
-        room.captionLength = static_cast<int>(captionText_.size());
-        room.blankWidth = QFontMetrics(captionFont_).horizontalAdvance(QLatin1Char(' '));
-        room.frameLeft = thickness_.left;
-        room.frameRight = thickness_.right;
-        room.textShift = title.LeftWidth;
-        room.textRightClip = title.RightWidth;
-        room.textBackLeft = title.TextBackLeft;
-        room.textBackRight = title.TextBackRight;
-        const CaptionWidening widening = WidenForCaption(fitted.width, room);
-        if (widening.width > fitted.width) {
-            // The children move right by half the growth; the layout carries them, since a
-            // message box sets its fixed size again from its layout at every request.
-            QLayout& layout = *w.layout();
-            savedLayoutMargins_ = layout.contentsMargins();
-            layoutWidened_ = true;
-            const int growth = widening.width - fitted.width;
-            layout.setContentsMargins(savedLayoutMargins_ + QMargins(widening.childShift, 0,
-                                                                     growth - widening.childShift,
-                                                                     0));
-            fitted.width = widening.width;
-        }
-    }
-    if (messageBox != nullptr) {
-        RequestLayout(w);
-    } else if (IsFixedSize(w)) {
-        w.setFixedSize(fitted.width, fitted.height);
-    } else {
-        w.resize(fitted.width, fitted.height);
-    }
+void TWinSkinForm::UpdateRegion() {
+    painter_.UpdateRegion(*window_, skinData_->Data());
 }
 
 void TWinSkinForm::SkinChanged() {
-    if (isForm_) {
-        SetFormColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
+    if (origin_ == WindowOrigin::OwnForm) {
+        attachment_.SetFormColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
     }
     for (const QPointer<TSkinControl>& control : controls_) {
         if (!control.isNull()) {
             control->SkinChanged();
         }
     }
-    state_ = AttachState::Reskinning;
+    frame_.state = AttachState::Reskinning;
     if (FrameSkinning()) {
-        FitWindowToSkin(true);
-        state_ = AttachState::Active;
+        FitWindowToSkin(FitMode::KeepClient);
+        frame_.state = AttachState::Active;
         UpdateRegion();
     }
-    state_ = AttachState::Active;
+    frame_.state = AttachState::Active;
     window_->update();
 }
 
-void TWinSkinForm::Unskin() {
-    hoverTimer_.stop();
+// The menus and the hover watch go with the skin, whether the window stays or goes.
+void TWinSkinForm::StopTracking() {
+    buttons_.StopHoverWatch();
     systemMenu_.reset();
     menuSkin_.reset();
+}
+
+void TWinSkinForm::Unskin() {
+    StopTracking();
     if (!attached_ || window_.isNull()) {
         return;
     }
@@ -322,51 +237,25 @@ void TWinSkinForm::Unskin() {
     w.removeEventFilter(this);
     attached_ = false;
     ReleaseControls();
-    if (isForm_ && savedColor_.isValid()) {
-        SetFormColour(savedColor_);
-    }
+    attachment_.RestoreFormColour();
     if (!FrameSkinning()) {
         return;
     }
-    SetCaptionStyle(false);
-    titleBitmap_ = QImage();
-    const QSize outer = w.size();
-    const bool hadMargins = marginsSet_;
-    SetNonClientMargins(false);
-    if (layoutWidened_) {
-        w.layout()->setContentsMargins(savedLayoutMargins_);
-        layoutWidened_ = false;
-    }
-    w.setMouseTracking(savedMouseTracking_);
+    attachment_.RestoreCaption();
+    attachment_.GiveBack();
     ShowSizingCursor(HitPart::Nowhere);
-    if (hadMargins && state_ != AttachState::Destroying) {
-        const WinSize back = UnskinnedWindowSize({outer.width(), outer.height()}, thickness_,
-                                                 menuBarHeight_, {0, 0});
-        if (qobject_cast<QMessageBox*>(&w) != nullptr) {
-            RequestLayout(w);
-        } else if (IsFixedSize(w)) {
-            w.setFixedSize(back.width, back.height);
-        } else {
-            w.resize(back.width, back.height);
-        }
-    }
-    w.clearMask();
-    hasRegion_ = false;
-    region_ = QRegion();
-    state_ = AttachState::Unattached;
+    painter_.Release(w);
+    frame_.state = AttachState::Unattached;
 }
 
 void TWinSkinForm::ReleaseWindow() {
-    hoverTimer_.stop();
-    systemMenu_.reset();
-    menuSkin_.reset();
+    StopTracking();
     if (attached_ && !window_.isNull()) {
         window_->removeEventFilter(this);
     }
     attached_ = false;
     ReleaseControls();
-    titleBitmap_ = QImage();
-    state_ = AttachState::Destroyed;
+    frame_.state = AttachState::Destroyed;
 }
 
 void TWinSkinForm::BuildSystemMenu() {
@@ -374,8 +263,8 @@ void TWinSkinForm::BuildSystemMenu() {
     systemMenu_->setObjectName("SystemMenu");
     systemMenu_->setProperty("tag", kSystemMenuTag);
     const std::vector<QImage>& glyphs = skinData_->Data().MenuGlyphs;
-    for (const SystemMenuItem& item :
-         SystemMenuItems({hasMinimizeBox_, hasMaximizeBox_, windowState_})) {
+    for (const SystemMenuItem& item : SystemMenuItems(
+             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         if (item.tag == kSystemMenuSeparatorTag) {
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
@@ -400,18 +289,15 @@ void TWinSkinForm::BuildSystemMenu() {
             connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMinimize);
             break;
         default:
-            connect(action, &QAction::triggered, this, [this] {
-                hoverTimer_.stop();
-                QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
-            });
+            connect(action, &QAction::triggered, this, &TWinSkinForm::CloseWindow);
             break;
         }
     }
 }
 
 void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
-    for (const SystemMenuItem& item :
-         SystemMenuItems({hasMinimizeBox_, hasMaximizeBox_, windowState_})) {
+    for (const SystemMenuItem& item : SystemMenuItems(
+             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         for (QAction* action : systemMenu_->actions()) {
             if (action->property("tag").toInt() == item.tag) {
                 action->setEnabled(item.enabled);
@@ -419,7 +305,7 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
         }
     }
     const auto now = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    const bool buttonHot = HotObject() != nullptr;
+    const bool buttonHot = buttons_.Hot() != nullptr;
     switch (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
                                     buttonHot)) {
     case SystemMenuRequest::Open:
@@ -431,16 +317,20 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
         break;
     case SystemMenuRequest::CloseWindow:
         systemMenu_->hide();
-        hoverTimer_.stop();
-        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+        CloseWindow();
         break;
     case SystemMenuRequest::Ignore:
         break;
     }
 }
 
+void TWinSkinForm::CloseWindow() {
+    buttons_.StopHoverWatch();
+    QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+}
+
 void TWinSkinForm::ApplyStateChange(const StateChange& change) {
-    windowState_ = change.state;
+    frame_.windowState = change.state;
     QPointer<QWidget> window = window_;
     QMetaObject::invokeMethod(
         this,
@@ -464,15 +354,15 @@ void TWinSkinForm::ApplyStateChange(const StateChange& change) {
 }
 
 void TWinSkinForm::ToggleMaximize() {
-    const StateChange change = skin::ToggleMaximize(windowState_);
+    const StateChange change = skin::ToggleMaximize(frame_.windowState);
     ApplyStateChange(change);
     if (change.command == StateCommand::Maximize) {
-        tracker_.Clear();
+        buttons_.Tracker().Clear();
     }
 }
 
 void TWinSkinForm::ToggleMinimize() {
-    ApplyStateChange(skin::ToggleMinimize(windowState_));
+    ApplyStateChange(skin::ToggleMinimize(frame_.windowState));
 }
 
 void TWinSkinForm::RestoreWindow() {
@@ -487,18 +377,11 @@ bool TWinSkinForm::MdiChildMaximized() const {
     return child != nullptr && child->isMaximized();
 }
 
-void TWinSkinForm::SendToMdiChild(StateCommand command, bool close) {
+void TWinSkinForm::SendToActiveMdiChild(MdiChildCommand command) {
     if (mdiClient_.isNull() || mdiClient_->activeSubWindow() == nullptr) {
         return;
     }
-    QMdiSubWindow& child = *mdiClient_->activeSubWindow();
-    if (close) {
-        child.close();
-    } else if (command == StateCommand::Minimize) {
-        child.showMinimized();
-    } else {
-        child.showNormal();
-    }
+    SendToMdiChild(*mdiClient_->activeSubWindow(), command);
     TSkinManage* manager = TSkinManage::Instance();
     if (manager != nullptr && manager->MdiMaximized() && !MdiChildMaximized()) {
         manager->SetMdiMaximized(false);
@@ -506,15 +389,19 @@ void TWinSkinForm::SendToMdiChild(StateCommand command, bool close) {
 }
 
 void TWinSkinForm::DoCaptionAction(QPoint globalPoint) {
-    auto* hot = static_cast<TWinSysButton*>(HotObject());
+    const TWinSysButton* hot = buttons_.Hot();
     if (hot == nullptr) {
         return;
     }
     const int action = hot->SkinButton.Action;
-    switch (CaptionCommandFor(action)) {
+    const CaptionCommand command = CaptionCommandFor(action);
+    if (const std::optional<MdiChildCommand> mdiCommand = MdiChildCommandOf(command)) {
+        SendToActiveMdiChild(*mdiCommand);
+        return;
+    }
+    switch (command) {
     case CaptionCommand::Close:
-        hoverTimer_.stop();
-        QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+        CloseWindow();
         break;
     case CaptionCommand::ToggleMaximize:
         ToggleMaximize();
@@ -525,18 +412,30 @@ void TWinSkinForm::DoCaptionAction(QPoint globalPoint) {
     case CaptionCommand::SystemMenu:
         ShowSystemMenu(globalPoint + QPoint(1, 1));
         break;
-    case CaptionCommand::MdiChildMinimize:
-        SendToMdiChild(StateCommand::Minimize, false);
-        break;
-    case CaptionCommand::MdiChildRestore:
-        SendToMdiChild(StateCommand::Restore, false);
-        break;
-    case CaptionCommand::MdiChildClose:
-        SendToMdiChild(StateCommand::Restore, true);
-        break;
     case CaptionCommand::PostToWindow:
         QCoreApplication::postEvent(window_, new CaptionActionEvent(action));
         break;
+    default:
+        break;
+    }
+}
+
+CaptionWindowFacts TWinSkinForm::WindowFacts() const {
+    CaptionWindowFacts facts;
+    facts.maximized = frame_.windowState == WindowState::Maximized;
+    facts.active = frame_.active;
+    facts.hasSystemMenu = frame_.hasSystemMenu;
+    facts.hasMinimizeBox = frame_.hasMinimizeBox;
+    facts.hasMaximizeBox = frame_.hasMaximizeBox;
+    facts.mdiChildMaximized = MdiChildMaximized();
+    facts.menuBarHeight = frame_.menuBarHeight;
+    return facts;
+}
+
+void TWinSkinForm::PaintFrame(QPainter& painter) {
+    if (PaintingAllowed()) {
+        painter_.Paint(painter, *window_, skinData_->Data(), WindowFacts(), window_->windowIcon(),
+                       iconSize_);
     }
 }
 
@@ -545,15 +444,28 @@ void TWinSkinForm::UpdateFrame() {
 }
 
 bool TWinSkinForm::PaintingAllowed() const {
-    return (state_ == AttachState::Active || state_ == AttachState::Reskinning) &&
-           frameKind_ != FrameKind::Frameless && FrameSkinning() && !skinData_->Empty();
+    return (frame_.state == AttachState::Active || frame_.state == AttachState::Reskinning) &&
+           frame_.kind != FrameKind::Frameless && FrameSkinning() && !skinData_->Empty();
+}
+
+FrameSnapshot TWinSkinForm::Snapshot() const {
+    FrameSnapshot snapshot;
+    snapshot.frame = frame_;
+    snapshot.textRect = painter_.TextRect();
+    snapshot.rightButtonsLeft = buttons_.RightButtonsLeft();
+    snapshot.buttons = buttons_.Buttons();
+    snapshot.hotButton = buttons_.HotIndex();
+    snapshot.lastSysMenuTick = lastSysMenuTick_;
+    snapshot.systemMenu = systemMenu_.get();
+    snapshot.menuSkin = menuSkin_.get();
+    return snapshot;
 }
 
 bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
     if (watched != window_) {
         return false;
     }
-    const auto type = event->type();
+    const QEvent::Type type = event->type();
     if (type == SkinEventType(SKIN_MSG_QUERY)) {
         static_cast<SkinQueryEvent*>(event)->skinned = true;
         return true;
@@ -561,19 +473,22 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
     if (!FrameSkinning()) {
         return false;
     }
+    if (type >= QEvent::User) {
+        return HandleSkinMessage(*event);
+    }
+    if (IsMouseEvent(type)) {
+        return HandleMouse(static_cast<QMouseEvent&>(*event));
+    }
+    if (type == QEvent::Paint) {
+        return HandlePaint(*event);
+    }
+    return HandleWindowChange(*event);
+}
+
+bool TWinSkinForm::HandleSkinMessage(QEvent& event) {
+    const QEvent::Type type = event.type();
     if (type == SkinEventType(SKIN_MSG_ACTIVATE)) {
-        if (state_ == AttachState::Unattached) {
-            if (windowState_ != WindowState::Minimized && frameKind_ != FrameKind::Frameless) {
-                state_ = AttachState::Fitting;
-                FitWindowToSkin(false);
-                state_ = AttachState::Active;
-                UpdateRegion();
-            }
-        }
-        state_ = AttachState::Active;
-        active_ = window_->isActiveWindow();
-        hoverTimer_.start();
-        window_->update();
+        FinishAttach();
         return true;
     }
     if (type == SkinEventType(SKIN_MSG_REPAINT_FRAME)) {
@@ -581,75 +496,97 @@ bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
         return true;
     }
     if (type == SkinEventType(SKIN_MSG_CHANGED)) {
-        if (isForm_) {
+        if (origin_ == WindowOrigin::OwnForm) {
             SkinChanged();
         }
         return true;
     }
-    switch (type) {
+    return false;
+}
+
+// The window is shown: it gets its size around the skinned frame and its region.
+void TWinSkinForm::FinishAttach() {
+    if (frame_.state == AttachState::Unattached && frame_.windowState != WindowState::Minimized &&
+        frame_.kind != FrameKind::Frameless) {
+        frame_.state = AttachState::Fitting;
+        FitWindowToSkin(FitMode::ClientAtAttach);
+        frame_.state = AttachState::Active;
+        UpdateRegion();
+    }
+    frame_.state = AttachState::Active;
+    frame_.active = window_->isActiveWindow();
+    buttons_.StartHoverWatch();
+    window_->update();
+}
+
+void TWinSkinForm::SetActive(bool active) {
+    frame_.active = active;
+    if (active) {
+        buttons_.StartHoverWatch();
+    } else {
+        buttons_.StopHoverWatch();
+    }
+}
+
+bool TWinSkinForm::HandleWindowChange(QEvent& event) {
+    switch (event.type()) {
     case QEvent::WindowActivate:
     case QEvent::WindowDeactivate:
-        active_ = type == QEvent::WindowActivate;
-        if (state_ != AttachState::Unattached) {
-            if (active_) {
-                hoverTimer_.start();
-            } else {
-                hoverTimer_.stop();
-            }
+        if (frame_.state == AttachState::Unattached) {
+            frame_.active = event.type() == QEvent::WindowActivate;
+        } else {
+            SetActive(event.type() == QEvent::WindowActivate);
             UpdateFrame();
         }
-        return false;
+        break;
     case QEvent::Leave:
-        // The hot caption button stays hot until the hover timer sees the mouse elsewhere: a
+        // The hot caption button stays hot until the hover watch sees the mouse elsewhere: a
         // popup opened by it takes the mouse, and a second click on it must still find it.
         ShowSizingCursor(HitPart::Nowhere);
-        return false;
+        break;
     case QEvent::WindowTitleChange:
-        // The title band shows the new caption at once.
-        captionText_ = CaptionOf(*window_);
+        painter_.SetCaption(CaptionOf(*window_));
         UpdateFrame();
-        return false;
+        break;
     case QEvent::WindowStateChange:
         ReadWindowState();
-        return false;
+        break;
     case QEvent::Resize:
-        if (windowState_ != WindowState::Minimized &&
-            (state_ == AttachState::Active || state_ == AttachState::Reskinning)) {
+        if (frame_.windowState != WindowState::Minimized &&
+            (frame_.state == AttachState::Active || frame_.state == AttachState::Reskinning)) {
             UpdateRegion();
         }
-        return false;
-    case QEvent::Paint:
-        if (!PaintingAllowed()) {
-            return false;
-        }
-        // The window paints itself first; the frame goes over it, into the margins.
-        static_cast<QObject*>(window_.data())->event(event);
-        {
-            QPainter painter(window_);
-            PaintFrame(painter);
-        }
-        return true;
-    case QEvent::MouseButtonPress:
-    case QEvent::MouseButtonRelease:
-    case QEvent::MouseMove:
-    case QEvent::MouseButtonDblClick: {
-        if (state_ == AttachState::Unattached || windowState_ == WindowState::Minimized) {
-            return false;
-        }
-        auto& mouse = static_cast<QMouseEvent&>(*event);
-        if (type == QEvent::MouseButtonPress) {
-            return HandleMousePress(mouse);
-        }
-        if (type == QEvent::MouseButtonRelease) {
-            return HandleMouseRelease(mouse);
-        }
-        if (type == QEvent::MouseMove) {
-            return HandleMouseMove(mouse);
-        }
-        return HandleDoubleClick(mouse);
-    }
+        break;
     default:
+        break;
+    }
+    return false;
+}
+
+bool TWinSkinForm::HandlePaint(QEvent& event) {
+    if (!PaintingAllowed()) {
         return false;
+    }
+    // The window paints itself first; the frame goes over it, into the margins.
+    static_cast<QObject*>(window_.data())->event(&event);
+    QPainter painter(window_);
+    PaintFrame(painter);
+    return true;
+}
+
+bool TWinSkinForm::HandleMouse(QMouseEvent& event) {
+    if (frame_.state == AttachState::Unattached || frame_.windowState == WindowState::Minimized) {
+        return false;
+    }
+    switch (event.type()) {
+    case QEvent::MouseButtonPress:
+        return HandleMousePress(event);
+    case QEvent::MouseButtonRelease:
+        return HandleMouseRelease(event);
+    case QEvent::MouseMove:
+        return HandleMouseMove(event);
+    default:
+        return HandleDoubleClick(event);
     }
 }
 

@@ -1,26 +1,24 @@
 #pragma once
 
-#include "skin/rules/caption_buttons.h"
-#include "skin/rules/frame_metrics.h"
-#include "skin/rules/hit_test.h"
-#include "skin/rules/nc_object.h"
-#include "skin/data/skin_data.h"
+#include "skin/controls/skin_host.h"
+#include "skin/engine/caption_button_row.h"
+#include "skin/engine/form_attachment.h"
+#include "skin/engine/form_frame_state.h"
+#include "skin/engine/frame_painter.h"
+#include "skin/engine/mdi_child_command.h"
 #include "skin/engine/win_skin_data.h"
+#include "skin/rules/hit_test.h"
 #include "skin/rules/window_commands.h"
 
-#include <QFont>
 #include <QImage>
-#include <QMargins>
 #include <QObject>
 #include <QPointer>
-#include <QRegion>
-#include <QSize>
-#include <QTimer>
+#include <QRect>
 #include <QWidget>
 
+#include <cstdint>
 #include <memory>
 #include <optional>
-#include <string>
 #include <vector>
 
 class QMdiArea;
@@ -33,10 +31,16 @@ namespace vellumo::skin {
 class TSkinControl;
 class TWinSkinMenu;
 
-// A caption button of one window: its skin data (a copy, since icon buttons get the
-// window's icon) and its place and state.
-struct TWinSysButton : TNCObject {
-    TDataSkinSysButton SkinButton;
+// The state of a form skin's frame at one moment.
+struct FrameSnapshot {
+    FormFrameState frame;
+    QRect textRect;
+    int rightButtonsLeft = 0;
+    std::vector<TWinSysButton> buttons;
+    std::optional<size_t> hotButton; // index into `buttons`
+    std::optional<uint32_t> lastSysMenuTick;
+    QMenu* systemMenu = nullptr;
+    TWinSkinMenu* menuSkin = nullptr; // the skinned menu bar of a form that has one
 };
 
 // The skin of one top-level window: it takes the frame and the caption away from the window
@@ -45,15 +49,14 @@ struct TWinSysButton : TNCObject {
 // runs the caption buttons and window commands, and keeps the skin controls of the
 // window's children. It is an event filter on the window; what it does not handle goes on
 // to the window.
-class TWinSkinForm : public QObject {
+class TWinSkinForm : public QObject, public SkinHost {
     Q_OBJECT
 
 public:
-    enum class AttachState { Unattached, Active, Reskinning, Destroying, Fitting, Destroyed };
-    enum class MdiRole { None, Frame, Child };
+    using AttachState = skin::AttachState;
+    using MdiRole = skin::MdiRole;
 
-    // `isForm`: one of our own forms, else a foreign window (message box, file dialog).
-    TWinSkinForm(QWidget& window, bool isForm);
+    TWinSkinForm(QWidget& window, WindowOrigin origin);
     ~TWinSkinForm() override;
 
     // Takes a form over: as Attach, and the form's colour becomes the skin's ButtonFace.
@@ -62,11 +65,7 @@ public:
     void Attach(TSkinData& skinData);
 
     void ComputeFrameMetrics();
-    void FreeSysButtons() { SysButtons.clear(); }
-    // Keeps the client size while the frame changes thickness; a message box or dialog is
-    // widened for a long caption.
-    void FitWindowToSkin(bool keepClient);
-    void UpdateRegion();
+    void FreeSysButtons() { buttons_.Clear(); }
     void SkinChanged();
     // Gives the window its frame, size, colour and children back.
     void Unskin();
@@ -75,123 +74,83 @@ public:
 
     // Paints borders and title band over what the window painted.
     void PaintFrame(QPainter& painter);
-
-    // Caption buttons and commands.
-    void DoCaptionAction(QPoint globalPoint);
     void ShowSystemMenu(QPoint globalPoint);
-    void ToggleMaximize();
-    void ToggleMinimize();
-    void RestoreWindow();
-    // The caption button at a point in frame coordinates, or null.
-    TWinSysButton* ButtonAt(QPoint framePoint);
-    QPoint ToFrameCoordinates(QPoint globalPoint) const;
+
+    const skin::SkinData* CurrentSkin() const override;
 
     QWidget* Handle() const { return window_.data(); }
     TSkinData* SkinData() const { return skinData_.data(); }
-    AttachState State() const { return state_; }
-    bool Active() const { return active_; }
-    WindowState CurrentWindowState() const { return windowState_; }
-    FrameKind Kind() const { return frameKind_; }
-    MdiRole Role() const { return mdiRole_; }
-    const FrameThickness& Thickness() const { return thickness_; }
-    bool CaptionRemoved() const { return captionRemoved_; }
-    const QImage& TitleBitmap() const { return titleBitmap_; }
-    const QRect& TextRect() const { return textRect_; }
-    int RightButtonsLeft() const { return rightButtonsLeft_; }
-    TNCObject* HotObject() const { return tracker_.HotObject(); }
-    const std::vector<TWinSysButton>& Buttons() const { return SysButtons; }
-    const std::vector<QPointer<TSkinControl>>& Controls() const { return controls_; }
-    QMenu* SystemMenu() const { return systemMenu_.get(); }
-    // The skinned menu bar of a form that has one, or null.
-    TWinSkinMenu* MenuSkin() const { return menuSkin_.get(); }
-    bool HoverTimerActive() const { return hoverTimer_.isActive(); }
-    std::optional<uint32_t> LastSysMenuTick() const { return lastSysMenuTick_; }
+    AttachState State() const { return frame_.state; }
+    MdiRole Role() const { return frame_.mdiRole; }
+    FrameSnapshot Snapshot() const;
 
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
+    // Event handlers (this file): one for each kind of event the filter passes on.
+    bool HandleSkinMessage(QEvent& event);
+    bool HandleWindowChange(QEvent& event);
+    bool HandlePaint(QEvent& event);
+    bool HandleMouse(QMouseEvent& event);
+    void FinishAttach();
+    void SetActive(bool active);
+
     bool FrameSkinning() const;
-    void SetCaptionStyle(bool takeOff);
-    void SetFormColour(const QColor& colour);
+    bool PaintingAllowed() const;
+    void ReadWindowFacts();
     void ReadWindowState();
     void CaptureIcon();
-    void BuildSystemMenu();
     void SkinChildren();
     void ReleaseControls();
-    void SetNonClientMargins(bool on);
-    void ApplyStateChange(const StateChange& change);
-    void SendToMdiChild(StateCommand command, bool close);
-    bool MdiChildMaximized() const;
-    CaptionWindowFacts WindowFacts() const;
-    bool PaintingAllowed() const;
+    void StopTracking();
+    void FitWindowToSkin(FitMode mode);
+    void UpdateRegion();
     // Repaints the frame alone, not the window's contents.
     void UpdateFrame();
+    CaptionWindowFacts WindowFacts() const;
 
-    // Painting (win_skin_form_paint.cpp).
-    QImage RenderBorder(const TDataSkinBorder& border, QSize size) const;
-    void PaintTitle(QPainter& title, const FrameParts& parts);
-    void DrawCaptionText(QPainter& painter, const QRect& band);
-    void LayoutCaptionButtons(int width);
-    void DrawCaptionButtons(QPainter& painter);
+    // Window commands.
+    void BuildSystemMenu();
+    void DoCaptionAction(QPoint globalPoint);
+    void ApplyStateChange(const StateChange& change);
+    void ToggleMaximize();
+    void ToggleMinimize();
+    void RestoreWindow();
+    // Closes the window once the current event is handled.
+    void CloseWindow();
+    void SendToActiveMdiChild(MdiChildCommand command);
+    bool MdiChildMaximized() const;
 
-    // Mouse and frame events (win_skin_form_mouse.cpp).
+    // Mouse (win_skin_form_mouse.cpp).
     bool HandleMousePress(QMouseEvent& event);
     bool HandleMouseRelease(QMouseEvent& event);
     bool HandleMouseMove(QMouseEvent& event);
     bool HandleDoubleClick(QMouseEvent& event);
-    void HoverTick();
+    bool FollowDrag(QMouseEvent& event);
+    void StartDrag(HitPart part, QMouseEvent& event);
     // A sizing cursor over the borders of a sizeable window; the window's own elsewhere.
     void ShowSizingCursor(HitPart part);
     HitPart HitAt(QPoint framePoint) const;
-    void RepaintButton(TNCObject& button);
+    QPoint ToFrameCoordinates(QPoint globalPoint) const;
 
     QPointer<QWidget> window_;
-    const bool isForm_;
+    const WindowOrigin origin_;
     QPointer<TSkinData> skinData_;
-    AttachState state_ = AttachState::Unattached;
     bool attached_ = false; // the event filter is in place
-    bool active_ = false;
-    WindowState windowState_ = WindowState::Normal;
-    FrameKind frameKind_ = FrameKind::Fixed;
-    MdiRole mdiRole_ = MdiRole::None;
+    FormFrameState frame_;
+    FormAttachment attachment_;
+    CaptionButtonRow buttons_;
+    FramePainter painter_;
     QPointer<QMdiArea> mdiClient_;
-    bool hasSystemMenu_ = false;
-    bool hasMinimizeBox_ = false;
-    bool hasMaximizeBox_ = false;
-    bool captionRemoved_ = false;
-    bool rightToLeft_ = false;
-    FrameThickness thickness_;
-    int menuBarHeight_ = 0;
-    QMargins savedMargins_;
-    bool marginsSet_ = false;
-    QSize clientAtAttach_;
-    bool savedMouseTracking_ = false;
-    QMargins savedLayoutMargins_;
-    bool layoutWidened_ = false;
-    std::string captionText_; // code page 936
-    const std::string captionPrefix_ = "  ";
-    QFont captionFont_;
     QImage iconBitmap_;
     int iconSize_ = 16;
-    QImage titleBitmap_;
-    QRect textRect_;
-    int rightButtonsLeft_ = 0;
-    int paintWidth_ = 0;
-    std::vector<TWinSysButton> SysButtons;
-    HotTracker tracker_;
-    QTimer hoverTimer_;
     std::unique_ptr<QMenu> systemMenu_;
     std::unique_ptr<TWinSkinMenu> menuSkin_;
     std::optional<uint32_t> lastSysMenuTick_;
     int doubleClickTime_ = 400;
     std::vector<QPointer<TSkinControl>> controls_;
-    QRegion region_;
-    QSize regionSize_;
-    bool hasRegion_ = false;
-    QColor savedColor_;
     // A caption drag or border drag that the platform does not carry out itself.
-    bool ownCursor_ = false; // the window set a cursor of its own
     bool sizingCursor_ = false;
     HitPart dragPart_ = HitPart::Nowhere;
     QPoint dragStartGlobal_;

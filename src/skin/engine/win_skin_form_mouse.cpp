@@ -3,7 +3,6 @@
 
 #include "skin/engine/win_skin_form.h"
 
-#include <QCursor>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -77,44 +76,39 @@ QPoint TWinSkinForm::ToFrameCoordinates(QPoint globalPoint) const {
     return window_->mapFromGlobal(globalPoint);
 }
 
-TWinSysButton* TWinSkinForm::ButtonAt(QPoint p) {
-    for (TWinSysButton& button : SysButtons) {
-        if (button.visible && button.SkinButton.Action >= 0 && button.rect.Contains(p.x(), p.y())) {
-            return &button;
-        }
-    }
-    return nullptr;
-}
-
 HitPart TWinSkinForm::HitAt(QPoint p) const {
-    return HitPartAt(p.x(), p.y(), {window_->width(), window_->height()}, thickness_,
-                     menuBarHeight_, frameKind_ == FrameKind::Sizeable,
-                     windowState_ == WindowState::Maximized);
+    return HitPartAt(p.x(), p.y(), {window_->width(), window_->height()}, frame_.thickness,
+                     frame_.menuBarHeight, frame_.kind == FrameKind::Sizeable,
+                     frame_.windowState == WindowState::Maximized);
 }
 
 bool TWinSkinForm::HandleMouseMove(QMouseEvent& event) {
     if (dragPart_ != HitPart::Nowhere && (event.buttons() & Qt::LeftButton)) {
-        const QPoint delta = event.globalPosition().toPoint() - dragStartGlobal_;
-        if (dragPart_ == HitPart::Caption) {
-            window_->move(dragStartGeometry_.topLeft() + delta);
-        } else {
-            window_->setGeometry(
-                Resized(dragStartGeometry_, EdgesOf(dragPart_), delta, window_->minimumSize()));
-        }
-        return true;
+        return FollowDrag(event);
     }
     const QPoint p = event.position().toPoint();
     const HitPart part = HitAt(p);
     ShowSizingCursor(part);
-    if (part == HitPart::Client || !active_) {
+    if (part == HitPart::Client || !frame_.active) {
         return false;
     }
-    if (TWinSysButton* button = ButtonAt(p)) {
-        tracker_.MouseMove(*button);
+    if (TWinSysButton* button = buttons_.At(p)) {
+        buttons_.Tracker().MouseMove(*button);
         return true;
     }
-    tracker_.LeaveHot();
+    buttons_.Tracker().LeaveHot();
     return false;
+}
+
+bool TWinSkinForm::FollowDrag(QMouseEvent& event) {
+    const QPoint delta = event.globalPosition().toPoint() - dragStartGlobal_;
+    if (dragPart_ == HitPart::Caption) {
+        window_->move(dragStartGeometry_.topLeft() + delta);
+    } else {
+        window_->setGeometry(
+            Resized(dragStartGeometry_, EdgesOf(dragPart_), delta, window_->minimumSize()));
+    }
+    return true;
 }
 
 bool TWinSkinForm::HandleMousePress(QMouseEvent& event) {
@@ -124,7 +118,7 @@ bool TWinSkinForm::HandleMousePress(QMouseEvent& event) {
         return false;
     }
     if (event.button() == Qt::RightButton) {
-        if (part == HitPart::Caption && mdiRole_ != MdiRole::Child) {
+        if (part == HitPart::Caption && frame_.mdiRole != MdiRole::Child) {
             ShowSystemMenu(event.globalPosition().toPoint());
             return true;
         }
@@ -133,20 +127,25 @@ bool TWinSkinForm::HandleMousePress(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return false;
     }
-    if (TWinSysButton* button = ButtonAt(p)) {
-        if (!active_) {
+    if (TWinSysButton* button = buttons_.At(p)) {
+        if (!frame_.active) {
             window_->activateWindow();
         }
-        tracker_.MouseDown(*button);
+        buttons_.Tracker().MouseDown(*button);
         return true;
     }
-    const bool maximized = windowState_ == WindowState::Maximized;
-    if (part == HitPart::Caption && maximized && active_) {
+    const bool maximized = frame_.windowState == WindowState::Maximized;
+    if (part == HitPart::Caption && maximized && frame_.active) {
         return true; // a maximised window is not dragged by its caption
     }
     if (part != HitPart::Caption && !IsSizingPart(part)) {
         return false;
     }
+    StartDrag(part, event);
+    return true;
+}
+
+void TWinSkinForm::StartDrag(HitPart part, QMouseEvent& event) {
     QWindow* handle = window_->windowHandle();
     const bool moved =
         handle != nullptr && (part == HitPart::Caption ? handle->startSystemMove()
@@ -157,7 +156,6 @@ bool TWinSkinForm::HandleMousePress(QMouseEvent& event) {
         dragStartGlobal_ = event.globalPosition().toPoint();
         dragStartGeometry_ = window_->geometry();
     }
-    return true;
 }
 
 bool TWinSkinForm::HandleMouseRelease(QMouseEvent& event) {
@@ -168,12 +166,12 @@ bool TWinSkinForm::HandleMouseRelease(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton) {
         return false;
     }
-    TWinSysButton* button = ButtonAt(event.position().toPoint());
+    TWinSysButton* button = buttons_.At(event.position().toPoint());
     if (button == nullptr) {
         return false;
     }
-    if (button == HotObject()) {
-        tracker_.MouseUp(*button);
+    if (button == buttons_.Hot()) {
+        buttons_.Tracker().MouseUp(*button);
         DoCaptionAction(event.globalPosition().toPoint());
     }
     return true;
@@ -183,30 +181,19 @@ bool TWinSkinForm::HandleDoubleClick(QMouseEvent& event) {
     if (event.button() != Qt::LeftButton || HitAt(event.position().toPoint()) == HitPart::Client) {
         return false;
     }
-    if (const auto change = DoubleClickCommand(windowState_, hasMaximizeBox_)) {
+    if (const auto change = DoubleClickCommand(frame_.windowState, frame_.hasMaximizeBox)) {
         ApplyStateChange(*change);
     }
     return true;
 }
 
 void TWinSkinForm::ShowSizingCursor(HitPart part) {
-    if (IsSizingPart(part) && !ownCursor_) {
+    if (IsSizingPart(part) && !attachment_.OwnCursor()) {
         window_->setCursor(CursorOf(part));
         sizingCursor_ = true;
     } else if (sizingCursor_) {
         window_->unsetCursor();
         sizingCursor_ = false;
-    }
-}
-
-void TWinSkinForm::HoverTick() {
-    TNCObject* hot = HotObject();
-    if (hot == nullptr) {
-        return;
-    }
-    const QPoint p = ToFrameCoordinates(QCursor::pos());
-    if (!hot->rect.Contains(p.x(), p.y())) {
-        tracker_.LeaveHot();
     }
 }
 

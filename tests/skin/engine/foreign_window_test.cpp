@@ -116,7 +116,7 @@ TEST_F(SkinEngineTest, FileDialogChildrenAreSkinnedByTheirClass) {
     ShowAndActivate(dialog);
     TWinSkinForm* formSkin = WaitForSkin(dialog);
     ASSERT_NE(formSkin, nullptr);
-    EXPECT_EQ(formSkin->Kind(), FrameKind::Sizeable);
+    EXPECT_EQ(formSkin->Snapshot().frame.kind, FrameKind::Sizeable);
     const auto kindOf = [](QWidget* w) {
         const TSkinControl* control = TSkinControl::Of(*w);
         return control != nullptr ? control->Kind() : SkinControlKind::None;
@@ -141,7 +141,7 @@ TEST_F(SkinEngineTest, FileDialogChildrenAreSkinnedByTheirClass) {
     // Its title follows the window's.
     dialog.setWindowTitle("Open a list");
     dialog.grab();
-    EXPECT_GT(formSkin->TextRect().width(), 0);
+    EXPECT_GT(formSkin->Snapshot().textRect.width(), 0);
     dialog.hide();
 }
 
@@ -163,10 +163,10 @@ TEST_F(SkinEngineTest, MdiChildCommandsGoToTheActiveChild) {
         QTest::mousePress(&mdi, Qt::LeftButton, {}, p);
         QTest::mouseRelease(&mdi, Qt::LeftButton, {}, p);
     };
-    click(formSkin->Buttons()[3].rect);
+    click(formSkin->Snapshot().buttons[3].rect);
     EXPECT_TRUE(mdi.second->isMinimized());
     mdi.area->setActiveSubWindow(mdi.first);
-    click(formSkin->Buttons()[4].rect);
+    click(formSkin->Snapshot().buttons[4].rect);
     (void)QTest::qWaitFor([&] { return mdi.area->subWindowList().size() == 1; }, 1000);
     EXPECT_EQ(mdi.area->subWindowList().size(), 1);
 }

@@ -31,7 +31,7 @@ protected:
         ShowAndActivate(*form);
         TWinSkinForm* formSkin = WaitForSkin(*form);
         ASSERT_NE(formSkin, nullptr);
-        menuSkin = formSkin->MenuSkin();
+        menuSkin = formSkin->Snapshot().menuSkin;
         ASSERT_NE(menuSkin, nullptr);
         (void)bar->grab(); // lays the buttons out
     }
@@ -185,7 +185,7 @@ TEST_F(MenuBarTest, PressingAButtonDropsItsMenuDownAndMouseMovesToAnother) {
 TEST_F(MenuBarTest, UnskinningGivesTheBarBack) {
     TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(form.get());
     formSkin->Unskin();
-    EXPECT_EQ(formSkin->MenuSkin(), nullptr);
+    EXPECT_EQ(formSkin->Snapshot().menuSkin, nullptr);
     QSignalSpy shown(file, &QMenu::aboutToShow);
     // The bar's own handling is back: its own press opens File.
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(file->menuAction()).center());

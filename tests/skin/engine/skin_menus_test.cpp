@@ -98,7 +98,7 @@ TEST_F(SkinMenusTest, HiddenMenuGetsItsOwnStyleBack) {
 TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {
     TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(controls.get());
     formSkin->ShowSystemMenu(controls->geometry().center());
-    QMenu* systemMenu = formSkin->SystemMenu();
+    QMenu* systemMenu = formSkin->Snapshot().systemMenu;
     ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
     TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(*systemMenu);
     ASSERT_NE(popMenu, nullptr);

@@ -130,7 +130,7 @@ int main(int argc, char** argv) {
     if (vellumo::skin::TWinSkinForm* formSkin =
             vellumo::skin::TSkinManage::Instance()->FormSkinOf(&form3)) {
         formSkin->ShowSystemMenu(form3.mapToGlobal(QPoint(8, 24)));
-        QMenu* menu = formSkin->SystemMenu();
+        QMenu* menu = formSkin->Snapshot().systemMenu;
         ok = menu != nullptr && QTest::qWaitForWindowExposed(menu) && ok;
         if (menu != nullptr) {
             QTest::qWait(300);

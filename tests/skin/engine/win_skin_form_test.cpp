@@ -34,10 +34,10 @@ TEST_F(SkinEngineTest, ActivatedFormIsTakenOverWithFrameAndControls) {
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
     // Left image 8 wide with 2 frames: 4 pixels; the top image 56 high with 2 frames: 28.
-    EXPECT_EQ(formSkin->Thickness(), (FrameThickness{4, 28, 4, 4}));
+    EXPECT_EQ(formSkin->Snapshot().frame.thickness, (FrameThickness{4, 28, 4, 4}));
     EXPECT_EQ(form->contentsMargins(), QMargins(4, 28, 4, 4));
     EXPECT_EQ(form->size(), client + QSize(8, 32));
-    EXPECT_TRUE(formSkin->CaptionRemoved());
+    EXPECT_TRUE(formSkin->Snapshot().frame.captionRemoved);
     ASSERT_NE(form->windowHandle(), nullptr);
     EXPECT_TRUE(form->windowHandle()->flags().testFlag(Qt::FramelessWindowHint));
     EXPECT_TRUE(form->isVisible());
@@ -85,11 +85,11 @@ TEST_F(SkinEngineTest, ControlTagsAndSkin3rdRowsDecide) {
 TEST_F(SkinEngineTest, OnSkinControlAndOnFormSkinAreAskedFirst) {
     TSkinData& skinData = StartSkin(*form, TestSkin());
     std::vector<std::string> asked;
-    skinData.OnSkinControl = [&](TWinSkinForm&, TSkinData&, QWidget&, QWidget& control,
+    skinData.OnSkinControl = [&](TWinSkinForm& formSkin, TSkinData&, QWidget&, QWidget& control,
                                  std::string_view controlClass, TSkinControl*& skinned) {
         asked.emplace_back(controlClass);
         if (&control == form->button) {
-            skinned = CreateSkinControl(SkinControlKind::BitButton, control);
+            skinned = CreateSkinControl(SkinControlKind::BitButton, control, formSkin);
         }
     };
     std::vector<std::string> windows;
@@ -154,7 +154,7 @@ TEST_F(SkinEngineTest, BorderWithStretchZeroRepeatsItsMiddle) {
     ShowAndActivate(*form);
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
-    const int left = formSkin->Thickness().left + 4; // after the fixed start of the strip
+    const int left = formSkin->Snapshot().frame.thickness.left + 4; // after the fixed start of the strip
     const QImage shot = form->grab().toImage();
     EXPECT_EQ(shot.pixel(left, 27) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shot.pixel(left + 2, 27) & 0xFFFFFF, 0x00FF00u);
@@ -167,7 +167,7 @@ TEST_F(SkinEngineTest, BorderWithStretchOneStretchesItsMiddle) {
     ShowAndActivate(*form);
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
-    const int left = formSkin->Thickness().left + 4;
+    const int left = formSkin->Snapshot().frame.thickness.left + 4;
     const QImage shot = form->grab().toImage();
     EXPECT_EQ(shot.pixel(left + 4, 27) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shot.pixel(form->width() - 9, 27) & 0xFFFFFF, 0x00FF00u);
@@ -180,16 +180,17 @@ TEST_F(SkinEngineTest, RightAlignedCloseButtonAndCenteredCaption) {
     ASSERT_NE(formSkin, nullptr);
     form->resize(400, form->height());
     form->grab();
-    const TWinSysButton& close = formSkin->Buttons()[0];
+    const FrameSnapshot frame = formSkin->Snapshot();
+    const TWinSysButton& close = frame.buttons[0];
     EXPECT_TRUE(close.visible);
     EXPECT_EQ(close.rect, (WinRect{370, 4, 392, 24}));
-    EXPECT_EQ(formSkin->RightButtonsLeft(), 370);
+    EXPECT_EQ(frame.rightButtonsLeft, 370);
     // The maximise button (Visibility 2) shows while the window is not maximised, the
     // restore button (Visibility 1) does not.
-    EXPECT_TRUE(formSkin->Buttons()[1].visible);
-    EXPECT_FALSE(formSkin->Buttons()[2].visible);
+    EXPECT_TRUE(frame.buttons[1].visible);
+    EXPECT_FALSE(frame.buttons[2].visible);
     // Centred in the band between the side borders.
-    const QRect text = formSkin->TextRect();
+    const QRect text = frame.textRect;
     EXPECT_NEAR(text.left() - 4, 400 - 8 - text.width() - (text.left() - 4), 1);
 }
 
@@ -223,15 +224,15 @@ TEST_F(SkinEngineTest, MaximiseButtonOfMaximisedWindowRestoresItAtOnce) {
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
     form->grab();
-    ClickAt(*form, CentreOf(formSkin->Buttons()[1].rect));
-    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Maximized);
+    ClickAt(*form, CentreOf(formSkin->Snapshot().buttons[1].rect));
+    EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Maximized);
     (void)QTest::qWaitFor([&] { return form->isMaximized(); }, 1000);
     ASSERT_TRUE(form->isMaximized());
     form->grab();
-    ASSERT_TRUE(formSkin->Buttons()[2].visible);
-    ClickAt(*form, CentreOf(formSkin->Buttons()[2].rect));
+    ASSERT_TRUE(formSkin->Snapshot().buttons[2].visible);
+    ClickAt(*form, CentreOf(formSkin->Snapshot().buttons[2].rect));
     // Normal at once, before the window has been restored.
-    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Normal);
+    EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Normal);
     EXPECT_TRUE(form->isMaximized());
     (void)QTest::qWaitFor([&] { return !form->isMaximized(); }, 1000);
     EXPECT_FALSE(form->isMaximized());
@@ -243,12 +244,12 @@ TEST_F(SkinEngineTest, CloseButtonClosesTheWindowAndHotTracksTheMouse) {
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
     form->grab();
-    const QPoint close = CentreOf(formSkin->Buttons()[0].rect);
+    const QPoint close = CentreOf(formSkin->Snapshot().buttons[0].rect);
     QTest::mouseMove(form.get(), close);
-    EXPECT_EQ(formSkin->HotObject(), &formSkin->Buttons()[0]);
-    EXPECT_EQ(formSkin->Buttons()[0].state, TNCObject::Hot);
+    EXPECT_EQ(formSkin->Snapshot().hotButton, 0u);
+    EXPECT_EQ(formSkin->Snapshot().buttons[0].state, TNCObject::Hot);
     QTest::mouseMove(form.get(), QPoint(150, 14));
-    EXPECT_EQ(formSkin->HotObject(), nullptr);
+    EXPECT_EQ(formSkin->Snapshot().hotButton, std::nullopt);
     ClickAt(*form, close);
     (void)QTest::qWaitFor([&] { return !form->isVisible(); }, 1000);
     EXPECT_FALSE(form->isVisible());
@@ -275,15 +276,15 @@ TEST_F(SkinEngineTest, SecondSystemMenuOpeningClosesOnlyWithACaptionButtonHot) {
     form->grab();
     const QPoint at = form->mapToGlobal(QPoint(20, 10));
     formSkin->ShowSystemMenu(at);
-    ASSERT_NE(formSkin->SystemMenu(), nullptr);
-    EXPECT_TRUE(formSkin->SystemMenu()->isVisible());
-    const std::optional<uint32_t> opened = formSkin->LastSysMenuTick();
+    ASSERT_NE(formSkin->Snapshot().systemMenu, nullptr);
+    EXPECT_TRUE(formSkin->Snapshot().systemMenu->isVisible());
+    const std::optional<uint32_t> opened = formSkin->Snapshot().lastSysMenuTick;
     ASSERT_TRUE(opened.has_value());
-    formSkin->SystemMenu()->hide();
+    formSkin->Snapshot().systemMenu->hide();
     // A second right click on the caption does nothing.
     formSkin->ShowSystemMenu(at);
-    EXPECT_FALSE(formSkin->SystemMenu()->isVisible());
-    EXPECT_EQ(formSkin->LastSysMenuTick(), opened);
+    EXPECT_FALSE(formSkin->Snapshot().systemMenu->isVisible());
+    EXPECT_EQ(formSkin->Snapshot().lastSysMenuTick, opened);
     Pump(50);
     EXPECT_TRUE(form->isVisible());
     // After the double-click time the menu opens again; a second opening right after it,
@@ -291,11 +292,11 @@ TEST_F(SkinEngineTest, SecondSystemMenuOpeningClosesOnlyWithACaptionButtonHot) {
     Pump(QApplication::doubleClickInterval() + 20);
     form->activateWindow();
     QApplication::processEvents();
-    ASSERT_TRUE(formSkin->Active());
-    QTest::mouseMove(form.get(), CentreOf(formSkin->Buttons()[1].rect));
-    ASSERT_NE(formSkin->HotObject(), nullptr);
+    ASSERT_TRUE(formSkin->Snapshot().frame.active);
+    QTest::mouseMove(form.get(), CentreOf(formSkin->Snapshot().buttons[1].rect));
+    ASSERT_NE(formSkin->Snapshot().hotButton, std::nullopt);
     formSkin->ShowSystemMenu(at);
-    EXPECT_NE(formSkin->LastSysMenuTick(), opened);
+    EXPECT_NE(formSkin->Snapshot().lastSysMenuTick, opened);
     EXPECT_TRUE(form->isVisible());
     formSkin->ShowSystemMenu(at);
     (void)QTest::qWaitFor([&] { return !form->isVisible(); }, 1000);
@@ -308,17 +309,17 @@ TEST_F(SkinEngineTest, SystemMenuItemsFollowTheWindowState) {
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
     formSkin->ShowSystemMenu(form->mapToGlobal(QPoint(20, 10)));
-    const QList<QAction*> actions = formSkin->SystemMenu()->actions();
+    const QList<QAction*> actions = formSkin->Snapshot().systemMenu->actions();
     ASSERT_EQ(actions.size(), 5);
-    EXPECT_EQ(formSkin->SystemMenu()->property("tag").toInt(), 33333);
+    EXPECT_EQ(formSkin->Snapshot().systemMenu->property("tag").toInt(), 33333);
     EXPECT_FALSE(actions[0]->isEnabled()); // Restore: the window is normal
     EXPECT_TRUE(actions[1]->isEnabled());
     EXPECT_TRUE(actions[3]->isSeparator());
     EXPECT_EQ(actions[4]->text(), " Close \tShift+F4");
     EXPECT_FALSE(actions[4]->icon().isNull());
     actions[1]->trigger();
-    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Maximized);
-    formSkin->SystemMenu()->hide();
+    EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Maximized);
+    formSkin->Snapshot().systemMenu->hide();
 }
 
 TEST_F(SkinEngineTest, UnknownCaptionActionIsPostedToTheWindow) {
@@ -338,7 +339,7 @@ TEST_F(SkinEngineTest, UnknownCaptionActionIsPostedToTheWindow) {
         }
     } catcher;
     form->installEventFilter(&catcher);
-    ClickAt(*form, CentreOf(formSkin->Buttons()[3].rect));
+    ClickAt(*form, CentreOf(formSkin->Snapshot().buttons[3].rect));
     (void)QTest::qWaitFor([&] { return catcher.action != 0; }, 1000);
     EXPECT_EQ(catcher.action, 42);
     form->removeEventFilter(&catcher);
@@ -380,7 +381,7 @@ TEST_F(SkinEngineTest, NewSkinIsTakenOnKeepingTheClientSize) {
     skinData.SetSkinFile(SkinPath());
     (void)QTest::qWaitFor([&] { return changed; }, 2000);
     EXPECT_TRUE(changed);
-    EXPECT_EQ(formSkin->Thickness(), (FrameThickness{8, 28, 8, 4}));
+    EXPECT_EQ(formSkin->Snapshot().frame.thickness, (FrameThickness{8, 28, 8, 4}));
     EXPECT_EQ(form->contentsRect().size(), client);
     EXPECT_EQ(form->contentsMargins(), QMargins(8, 28, 8, 4));
 }
@@ -419,7 +420,7 @@ TEST_F(SkinEngineTest, MenuWindowsGetMenuSkinsWhileShown) {
     formSkin->ShowSystemMenu(form->mapToGlobal(QPoint(20, 10)));
     ASSERT_EQ(manager.MenuSkins().size(), 1u);
     EXPECT_TRUE(manager.MenuSkins().front()->OwnMenu());
-    formSkin->SystemMenu()->hide();
+    formSkin->Snapshot().systemMenu->hide();
     EXPECT_TRUE(manager.MenuSkins().empty());
     EXPECT_FALSE(manager.MenuFlag());
 
@@ -463,7 +464,7 @@ TEST_F(SkinEngineTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
     QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(150, 14));
-    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Maximized);
+    EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Maximized);
     (void)QTest::qWaitFor([&] { return form->isMaximized(); }, 1000);
     ASSERT_TRUE(form->isMaximized());
     // A maximised window is not dragged by its caption.
@@ -471,7 +472,7 @@ TEST_F(SkinEngineTest, DoubleClickOnTheCaptionMaximisesAndRestores) {
     DragBy(*form, QPoint(150, 14), QPoint(40, 40));
     EXPECT_EQ(form->pos(), pos);
     QTest::mouseDClick(form.get(), Qt::LeftButton, {}, QPoint(150, 14));
-    EXPECT_EQ(formSkin->CurrentWindowState(), WindowState::Normal);
+    EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Normal);
     (void)QTest::qWaitFor([&] { return !form->isMaximized(); }, 1000);
     EXPECT_FALSE(form->isMaximized());
 }

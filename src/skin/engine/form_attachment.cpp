@@ -1,0 +1,174 @@
+#include "skin/engine/form_attachment.h"
+
+#include "skin/rules/caption_text.h"
+#include "skin/rules/frame_metrics.h"
+
+#include <QCoreApplication>
+#include <QEvent>
+#include <QFontMetrics>
+#include <QLayout>
+#include <QMessageBox>
+#include <QWidget>
+#include <QWindow>
+
+namespace vellumo::skin {
+
+namespace {
+
+bool IsFixedSize(const QWidget& w) {
+    return w.minimumSize() == w.maximumSize();
+}
+
+// Asks a window for its layout again, as a message box sizes itself at a layout request.
+void RequestLayout(QWidget& w) {
+    QEvent request(QEvent::LayoutRequest);
+    QCoreApplication::sendEvent(&w, &request);
+}
+
+} // namespace
+
+FormAttachment::FormAttachment(QWidget& window, FormFrameState& frame, WindowOrigin origin)
+    : window_(window), frame_(frame), origin_(origin) {}
+
+void FormAttachment::NoteClientSize() {
+    clientAtAttach_ = window_.size();
+}
+
+void FormAttachment::TrackMouse() {
+    savedMouseTracking_ = window_.hasMouseTracking();
+    window_.setMouseTracking(true);
+    ownCursor_ = window_.testAttribute(Qt::WA_SetCursor);
+}
+
+void FormAttachment::RemoveCaption() {
+    SetCaptionRemoved(true);
+}
+
+void FormAttachment::RestoreCaption() {
+    SetCaptionRemoved(false);
+}
+
+void FormAttachment::SetCaptionRemoved(bool removed) {
+    if (frame_.kind == FrameKind::Frameless || removed == frame_.captionRemoved) {
+        return;
+    }
+    const Qt::WindowFlags flags = window_.windowFlags().setFlag(Qt::FramelessWindowHint, removed);
+    // Never hide and show the window to change its frame: hiding a modal dialog would end
+    // its event loop. The platform window is told directly, the widget only records it.
+    window_.overrideWindowFlags(flags);
+    if (QWindow* handle = window_.windowHandle()) {
+        handle->setFlags(flags);
+    }
+    frame_.captionRemoved = removed;
+}
+
+void FormAttachment::SaveFormColour() {
+    savedColour_ = window_.palette().color(window_.backgroundRole());
+}
+
+void FormAttachment::SetFormColour(const QColor& colour) {
+    QPalette palette = window_.palette();
+    palette.setColor(window_.backgroundRole(), colour);
+    window_.setPalette(palette);
+}
+
+void FormAttachment::RestoreFormColour() {
+    if (savedColour_.isValid()) {
+        SetFormColour(savedColour_);
+    }
+}
+
+void FormAttachment::AddFrameMargins() {
+    if (!marginsSet_) {
+        savedMargins_ = window_.contentsMargins();
+        marginsSet_ = true;
+    }
+    const FrameThickness& t = frame_.thickness;
+    window_.setContentsMargins(savedMargins_ +
+                               QMargins(t.left, t.top + frame_.menuBarHeight, t.right, t.bottom));
+}
+
+void FormAttachment::RemoveFrameMargins() {
+    if (marginsSet_) {
+        window_.setContentsMargins(savedMargins_);
+        marginsSet_ = false;
+    }
+}
+
+void FormAttachment::FitToSkin(FitMode mode, const TDataSkinTitle& title,
+                               const std::string& caption, const QFont& captionFont) {
+    if (frame_.kind == FrameKind::Frameless) {
+        return;
+    }
+    // The client size: what the window holds inside the frame it has now.
+    QSize client = clientAtAttach_;
+    if (mode == FitMode::KeepClient) {
+        client = marginsSet_ ? window_.size().shrunkBy(window_.contentsMargins() - savedMargins_)
+                             : window_.size();
+    }
+    AddFrameMargins();
+    if (frame_.windowState == WindowState::Maximized) {
+        return;
+    }
+    WinSize fitted =
+        FittedWindowSize({client.width(), client.height()}, frame_.thickness, frame_.menuBarHeight);
+    if (mode == FitMode::ClientAtAttach && origin_ == WindowOrigin::Foreign &&
+        window_.windowType() == Qt::Dialog && window_.layout() != nullptr) {
+        fitted.width = WidenDialogForCaption(fitted.width, title, caption, captionFont);
+    }
+    Resize({fitted.width, fitted.height});
+}
+
+int FormAttachment::WidenDialogForCaption(int width, const TDataSkinTitle& title,
+                                    const std::string& caption, const QFont& captionFont) {
+    CaptionRoom room;
+    room.captionLength = static_cast<int>(caption.size());
+    room.blankWidth = QFontMetrics(captionFont).horizontalAdvance(QLatin1Char(' '));
+    room.frameLeft = frame_.thickness.left;
+    room.frameRight = frame_.thickness.right;
+    room.textShift = title.LeftWidth;
+    room.textRightClip = title.RightWidth;
+    room.textBackLeft = title.TextBackLeft;
+    room.textBackRight = title.TextBackRight;
+    const CaptionWidening widening = WidenForCaption(width, room);
+    if (widening.width <= width) {
+        return width;
+    }
+    // The children move right by half the growth; the layout carries them, since a message
+    // box sets its fixed size again from its layout at every request.
+    QLayout& layout = *window_.layout();
+    savedLayoutMargins_ = layout.contentsMargins();
+    layoutWidened_ = true;
+    const int growth = widening.width - width;
+    layout.setContentsMargins(savedLayoutMargins_ +
+                              QMargins(widening.childShift, 0, growth - widening.childShift, 0));
+    return widening.width;
+}
+
+void FormAttachment::GiveBack() {
+    const QSize outer = window_.size();
+    const bool hadMargins = marginsSet_;
+    RemoveFrameMargins();
+    if (layoutWidened_) {
+        window_.layout()->setContentsMargins(savedLayoutMargins_);
+        layoutWidened_ = false;
+    }
+    window_.setMouseTracking(savedMouseTracking_);
+    if (hadMargins && frame_.state != AttachState::Destroying) {
+        const WinSize back = UnskinnedWindowSize({outer.width(), outer.height()}, frame_.thickness,
+                                                 frame_.menuBarHeight, {0, 0});
+        Resize({back.width, back.height});
+    }
+}
+
+void FormAttachment::Resize(QSize size) {
+    if (qobject_cast<QMessageBox*>(&window_) != nullptr) {
+        RequestLayout(window_);
+    } else if (IsFixedSize(window_)) {
+        window_.setFixedSize(size);
+    } else {
+        window_.resize(size);
+    }
+}
+
+} // namespace vellumo::skin

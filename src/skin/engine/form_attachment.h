@@ -1,0 +1,80 @@
+#pragma once
+
+#include "skin/data/skin_data.h"
+#include "skin/engine/form_frame_state.h"
+
+#include <QColor>
+#include <QMargins>
+#include <QSize>
+
+#include <string>
+
+class QFont;
+class QWidget;
+
+namespace vellumo::skin {
+
+// Whether a skinned window is one of the program's own forms or a foreign window (a message
+// box, a file dialog).
+enum class WindowOrigin { OwnForm, Foreign };
+
+// How the window is fitted around the frame: around the client size it had when it was taken
+// over, or around the client size it has now (a new skin changes the frame's thickness).
+enum class FitMode { ClientAtAttach, KeepClient };
+
+// What taking a window over changes on it, and how it is given back: the caption the window
+// system draws, the contents margins that make room for the painted frame, the outer size
+// fitted around the client, a dialog widened for a long caption, mouse tracking and the form's
+// colour.
+class FormAttachment {
+public:
+    FormAttachment(QWidget& window, FormFrameState& frame, WindowOrigin origin);
+
+    // Notes the window's client size before the frame changes it.
+    void NoteClientSize();
+    // Turns mouse tracking on for the caption buttons and the sizing cursors, noting what the
+    // window had.
+    void TrackMouse();
+    // Takes the caption the window system draws off, or puts it back.
+    void RemoveCaption();
+    void RestoreCaption();
+
+    // The form's colour is the colour of its background role.
+    void SaveFormColour();
+    void SetFormColour(const QColor& colour);
+    void RestoreFormColour();
+
+    // Gives the window contents margins for the frame and the outer size around its client;
+    // a message box or a dialog with a layout is widened for a long caption.
+    void FitToSkin(FitMode mode, const TDataSkinTitle& title, const std::string& caption,
+                   const QFont& captionFont);
+    // Gives back the margins, the layout, the mouse tracking and the size the window had
+    // before, unless the window is going.
+    void GiveBack();
+
+    // The window set a cursor of its own, which the sizing cursors leave alone.
+    bool OwnCursor() const { return ownCursor_; }
+
+private:
+    void SetCaptionRemoved(bool removed);
+    void AddFrameMargins();
+    void RemoveFrameMargins();
+    // Widens a dialog for a long caption; returns the width it gets.
+    int WidenDialogForCaption(int width, const TDataSkinTitle& title, const std::string& caption,
+                        const QFont& captionFont);
+    void Resize(QSize size);
+
+    QWidget& window_;
+    FormFrameState& frame_;
+    const WindowOrigin origin_;
+    QSize clientAtAttach_;
+    QMargins savedMargins_;
+    bool marginsSet_ = false;
+    QMargins savedLayoutMargins_;
+    bool layoutWidened_ = false;
+    bool savedMouseTracking_ = false;
+    bool ownCursor_ = false;
+    QColor savedColour_;
+};
+
+} // namespace vellumo::skin
