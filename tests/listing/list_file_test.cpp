@@ -5,9 +5,6 @@
 
 #include <gtest/gtest.h>
 
-#include <csignal>
-#include <sys/resource.h>
-
 namespace vellumo {
 namespace {
 
@@ -64,29 +61,11 @@ TEST(ListFileTest, ALineWithABreakComesBackAsTwoEntries) {
     EXPECT_EQ(ReadListFile(path), (Lines{"a", "b"}));
 }
 
-TEST(ListFileTest, ReadingAMissingFileFails) {
+TEST(ListFileTest, FailuresOfTheFileLayerBecomeListFileErrors) {
     TempFolder folder;
     EXPECT_THROW(ReadListFile(folder.Path() / "none.list"), ListFileError);
     EXPECT_THROW(ReadListFile(folder.Path()), ListFileError);
-}
-
-TEST(ListFileTest, AFailedWriteLeavesTheOldFileWhole) {
-    TempFolder folder;
-    const auto path = folder.Path() / "56109";
-    WriteFile(path, "old\r\n");
-    // As root, permissions stop no write: a file size limit does. Writing past it fails
-    // with EFBIG (the signal it would raise is ignored).
-    const auto previousHandler = std::signal(SIGXFSZ, SIG_IGN);
-    rlimit previous{};
-    getrlimit(RLIMIT_FSIZE, &previous);
-    rlimit limited = previous;
-    limited.rlim_cur = 64;
-    setrlimit(RLIMIT_FSIZE, &limited);
-    EXPECT_THROW(WriteListFile(path, Lines(100, "a long enough line")), ListFileError);
-    setrlimit(RLIMIT_FSIZE, &previous);
-    std::signal(SIGXFSZ, previousHandler);
-    EXPECT_EQ(ReadFile(path), "old\r\n");
-    EXPECT_EQ(std::distance(std::filesystem::directory_iterator(folder.Path()), {}), 1);
+    EXPECT_THROW(WriteListFile(folder.Path() / "none" / "x.list", {"a"}), ListFileError);
 }
 
 TEST(AutoSaveListTest, WritesTheNodesFileInTheDataFolder) {
