@@ -64,7 +64,7 @@ struct Program {
                             std::to_string(1000000 + i));
         }
         list = listing.findChild<vellumo::ListBox*>("ListBox1");
-        list->setLines(lines);
+        list->SetLines(lines);
     }
 
     vellumo::ProgramValues values;

@@ -24,7 +24,7 @@ const vellumo::demo::DemoStoreProcess& Store() {
 }
 
 vellumo::StoreSettings Settings() {
-    return {Store().origin(), Store().origin(), "http://127.0.0.1:8003"};
+    return {Store().Origin(), Store().Origin(), "http://127.0.0.1:8003"};
 }
 
 void BM_ListingRun(benchmark::State& state) {

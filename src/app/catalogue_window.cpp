@@ -3,8 +3,8 @@
 #include "app/catalogue.h"
 #include "app/program_values.h"
 #include "app/store_domain.h"
-#include "listing/listing_window.h"
 #include "listing/list_file.h"
+#include "listing/listing_window.h"
 #include "listing/store_settings.h"
 #include "platform/code_page.h"
 #include "platform/integer_text.h"
@@ -58,10 +58,10 @@ std::string Question(const char* utf8) {
 // A panel used as a push button: inner bevel raised, outer bevel lowered.
 Panel* MakeButton(const QString& name, const QString& caption, int tag) {
     auto* button = new Panel(name);
-    button->setCaption(caption);
-    button->setTag(tag);
-    button->setBevelInner(Panel::Bevel::Raised);
-    button->setBevelOuter(Panel::Bevel::Lowered);
+    button->SetCaption(caption);
+    button->SetTag(tag);
+    button->SetBevelInner(Panel::Bevel::Raised);
+    button->SetBevelOuter(Panel::Bevel::Lowered);
     return button;
 }
 
@@ -86,42 +86,42 @@ TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
     setObjectName("Form1");
     const std::string domain = StoreDomain(StoreSettings::FromEnvironment().storeHost);
     setWindowTitle(QString::fromStdString("(Vellumo V2.1)" + domain + " "));
-    buildLayout();
+    BuildLayout();
     SkinData1 = new skin::TSkinData(this);
     SkinData1->setObjectName("SkinData1");
     SkinData1->Loaded();
     FormCreate();
 }
 
-void TForm1::buildLayout() {
+void TForm1::BuildLayout() {
     setFont(QFont("MS Sans Serif", 8));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     auto* layout = new QHBoxLayout(this);
     RemoveLayoutPadding(*layout);
-    p1 = makePage("p1", 1, 14, "Panel17", {"Panel48", "Panel47"}, {2, 3});
-    P2 = makePage("P2", 15, 28, "Panel50", {"Panel53", "Panel51"}, {1, 3});
-    p3 = makePage("p3", 29, 43, "Panel76", {"Panel79", "Panel78"}, {1, 2});
+    p1 = MakePage("p1", 1, 14, "Panel17", {"Panel48", "Panel47"}, {2, 3});
+    P2 = MakePage("P2", 15, 28, "Panel50", {"Panel53", "Panel51"}, {1, 3});
+    p3 = MakePage("p3", 29, 43, "Panel76", {"Panel79", "Panel78"}, {1, 2});
     P2->hide();
     p3->hide();
     layout->addWidget(p1);
     layout->addWidget(P2);
     layout->addWidget(p3);
 
-    auto* PanelRight = new Panel("PanelRight");
-    auto* right = new QHBoxLayout(PanelRight);
+    auto* panelRight = new Panel("PanelRight");
+    auto* right = new QHBoxLayout(panelRight);
     RemoveLayoutPadding(*right);
     LB1 = new ListBox("LB1");
     connect(LB1, &QListWidget::currentRowChanged, this,
             [this] { ReportErrors(dialogs_, this, [this] { LB1Click(); }); });
     right->addWidget(LB1);
-    right->addWidget(buildRightMenu());
-    layout->addWidget(PanelRight, 1);
+    right->addWidget(BuildRightMenu());
+    layout->addWidget(panelRight, 1);
 
     resize(617, 687);
 }
 
-Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory,
+Panel* TForm1::MakePage(const QString& name, int firstCategory, int lastCategory,
                         const QString& stripName, const QString (&switchNames)[2],
                         const int (&switchPages)[2]) {
     auto* page = new Panel(name);
@@ -134,7 +134,7 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
         auto* button = MakeButton(kCategoryButtonNames[category - 1],
                                   FromCp936(entries.empty() ? "" : entries.front()), category);
         button->setFixedSize(135, 40);
-        connect(button, &Panel::clicked, this, [this, button] {
+        connect(button, &Panel::Clicked, this, [this, button] {
             ReportErrors(dialogs_, this, [this, button] { Panel46Click(*button); });
         });
         column->addWidget(button);
@@ -146,11 +146,11 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
     RemoveLayoutPadding(*row);
     for (int i = 0; i < 2; ++i) {
         auto* button = new Panel(switchNames[i]);
-        button->setCaption(QString::number(switchPages[i]));
-        button->setTag(switchPages[i]);
-        button->setBevelInner(Panel::Bevel::Raised);
+        button->SetCaption(QString::number(switchPages[i]));
+        button->SetTag(switchPages[i]);
+        button->SetBevelInner(Panel::Bevel::Raised);
         button->setFixedSize(35, 30);
-        connect(button, &Panel::clicked, this, [this, button] {
+        connect(button, &Panel::Clicked, this, [this, button] {
             ReportErrors(dialogs_, this, [this, button] { Panel48Click(*button); });
         });
         row->addWidget(button);
@@ -161,19 +161,19 @@ Panel* TForm1::makePage(const QString& name, int firstCategory, int lastCategory
     return page;
 }
 
-QWidget* TForm1::buildRightMenu() {
-    auto* PanelRightMenu = new Panel("PanelRightMenu");
-    PanelRightMenu->setFixedWidth(119);
-    auto* menu = new QVBoxLayout(PanelRightMenu);
+QWidget* TForm1::BuildRightMenu() {
+    auto* panelRightMenu = new Panel("PanelRightMenu");
+    panelRightMenu->setFixedWidth(119);
+    auto* menu = new QVBoxLayout(panelRightMenu);
     RemoveLayoutPadding(*menu);
 
-    auto* PanelOnlineMenu = new Panel("PanelOnlineMenu");
-    PanelOnlineMenu->setFixedHeight(287);
-    auto* online = new QVBoxLayout(PanelOnlineMenu);
+    auto* panelOnlineMenu = new Panel("PanelOnlineMenu");
+    panelOnlineMenu->setFixedHeight(287);
+    auto* online = new QVBoxLayout(panelOnlineMenu);
     RemoveLayoutPadding(*online);
     PanelOnlineView = MakeButton("PanelOnlineView", Text("浏览"), 0);
     PanelOnlineView->setFixedHeight(40);
-    connect(PanelOnlineView, &Panel::clicked, this, [this] { PanelOnlineViewClick(); });
+    connect(PanelOnlineView, &Panel::Clicked, this, [this] { PanelOnlineViewClick(); });
     online->addWidget(PanelOnlineView);
     MemoNode = new QPlainTextEdit;
     MemoNode->setObjectName("MemoNode");
@@ -188,11 +188,11 @@ QWidget* TForm1::buildRightMenu() {
         online->addWidget(radio);
     }
     online->addStretch();
-    menu->addWidget(PanelOnlineMenu);
+    menu->addWidget(panelOnlineMenu);
 
-    auto* PanelRadio = new Panel("PanelRadio");
-    PanelRadio->setFixedHeight(93);
-    auto* modes = new QVBoxLayout(PanelRadio);
+    auto* panelRadio = new Panel("PanelRadio");
+    panelRadio->setFixedHeight(93);
+    auto* modes = new QVBoxLayout(panelRadio);
     RemoveLayoutPadding(*modes);
     RadioOnline = MakeRadio("RadioOnline", "在线模式", 0);
     RadioOnline->setChecked(true);
@@ -201,23 +201,23 @@ QWidget* TForm1::buildRightMenu() {
             [this] { ReportErrors(dialogs_, this, [this] { RadioButton5Click(); }); });
     modes->addWidget(RadioOnline);
     modes->addWidget(RadioButton5);
-    menu->addWidget(PanelRadio);
+    menu->addWidget(panelRadio);
 
     CheckBox1 = new QCheckBox(Text("指定页面") + QString(7, ' '));
     CheckBox1->setObjectName("CheckBox1");
     connect(CheckBox1, &QCheckBox::clicked, this, [this] { CheckBox1Click(); });
     Edit1 = MakePageEdit("Edit1", "1");
-    auto* Label1 = new QLabel(Text("至") + QString(11, ' '));
-    Label1->setObjectName("Label1");
+    auto* label1 = new QLabel(Text("至") + QString(11, ' '));
+    label1->setObjectName("Label1");
     Edit2 = MakePageEdit("Edit2", "50");
     for (QLineEdit* edit : {Edit1, Edit2})
         edit->installEventFilter(this);
     menu->addWidget(CheckBox1);
     menu->addWidget(Edit1);
-    menu->addWidget(Label1);
+    menu->addWidget(label1);
     menu->addWidget(Edit2);
     menu->addStretch();
-    return PanelRightMenu;
+    return panelRightMenu;
 }
 
 void TForm1::FormCreate() {
@@ -233,13 +233,13 @@ void TForm1::FormCreate() {
 void TForm1::Panel46Click(Panel& sender) {
     if (!values_.SelectedButtonName.empty())
         findChild<Panel*>(QString::fromStdString(values_.SelectedButtonName))
-            ->setBevelInner(Panel::Bevel::Raised);
-    sender.setBevelInner(Panel::Bevel::Lowered);
+            ->SetBevelInner(Panel::Bevel::Raised);
+    sender.SetBevelInner(Panel::Bevel::Lowered);
     values_.SelectedButtonName = sender.objectName().toStdString();
-    SetTag(*this, sender.tag());
+    SetTag(*this, sender.Tag());
     {
         const QSignalBlocker quiet(LB1);
-        LB1->setLines(SliceEntries(CategorySlice(NameTable(), sender.tag())));
+        LB1->SetLines(SliceEntries(CategorySlice(NameTable(), sender.Tag())));
         LB1->setCurrentRow(0);
     }
     LB1Click();
@@ -248,10 +248,10 @@ void TForm1::Panel46Click(Panel& sender) {
 void TForm1::Panel48Click(Panel& sender) {
     if (!values_.SelectedButtonName.empty()) {
         findChild<Panel*>(QString::fromStdString(values_.SelectedButtonName))
-            ->setBevelInner(Panel::Bevel::Raised);
+            ->SetBevelInner(Panel::Bevel::Raised);
         values_.SelectedButtonName.clear();
     }
-    const int page = sender.tag();
+    const int page = sender.Tag();
     if (page < 1 || page > 3)
         return;
     p1->setVisible(page == 1);
@@ -260,33 +260,33 @@ void TForm1::Panel48Click(Panel& sender) {
 }
 
 void TForm1::LB1Click() {
-    const std::string entry = LB1->line(LB1->currentRow());
+    const std::string entry = LB1->Line(LB1->currentRow());
     MemoNode->setPlainText(FromCp936(entry));
     values_.CurrentSubcategory = entry;
     LookupNodeId();
 }
 
 void TForm1::LookupNodeId() {
-    values_.CurrentNodeId =
+    values_.listing.CurrentNodeId =
         vellumo::LookupNodeId(NodeTable(), Tag(*this), values_.CurrentSubcategory);
 }
 
 void TForm1::PanelOnlineViewClick() {
-    PanelOnlineView->setBevelInner(Panel::Bevel::Lowered);
+    PanelOnlineView->SetBevelInner(Panel::Bevel::Lowered);
     // Whatever goes wrong on the way, the catalogue window comes back and nothing is said;
     // what was done before the error stays done.
     try {
-        if (values_.CurrentNodeId.empty()) {
+        if (values_.listing.CurrentNodeId.empty()) {
             if (dialogs_.Ask(this, Question("还没有选择分类。只能使用网站搜索功能。是否继续？")) ==
                 Dialogs::Answer::Yes)
                 ShowListWindow();
             else
-                PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+                PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
             return;
         }
-        if (values_.CurrentNodeId == std::to_string(Tag(*Form3)) &&
+        if (values_.listing.CurrentNodeId == std::to_string(Tag(*Form3)) &&
             dialogs_.Ask(this, Question("是否装载上一次显示？")) == Dialogs::Answer::Yes) {
-            PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+            PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
             ShowListWindow();
             return;
         }
@@ -295,31 +295,31 @@ void TForm1::PanelOnlineViewClick() {
         if (ConfirmDownload())
             return;
         if (CheckBox1->isChecked()) {
-            values_.FirstPage = StrToInt(ToCp936(Edit1->text()));
-            values_.LastPage = StrToInt(ToCp936(Edit2->text()));
-            if (values_.LastPage < values_.FirstPage)
-                values_.LastPage = kMaxPage;
+            values_.listing.FirstPage = StrToInt(ToCp936(Edit1->text()));
+            values_.listing.LastPage = StrToInt(ToCp936(Edit2->text()));
+            if (values_.listing.LastPage < values_.listing.FirstPage)
+                values_.listing.LastPage = kMaxPage;
         } else {
-            values_.FirstPage = 1;
-            values_.LastPage = kMaxPage;
+            values_.listing.FirstPage = 1;
+            values_.listing.LastPage = kMaxPage;
         }
         hide();
-        Form3->StartListing(values_.CurrentNodeId, values_.SortType);
+        Form3->StartListing(values_.listing.CurrentNodeId, values_.listing.SortType);
         ShowListWindow();
     } catch (...) {
         ShowAndActivate(*this);
-        PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+        PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
     }
 }
 
 bool TForm1::OfferSavedList() {
-    const std::filesystem::path path = AutoSavePath(ProgramFolder(), values_.CurrentNodeId);
+    const std::filesystem::path path = AutoSavePath(ProgramFolder(), values_.listing.CurrentNodeId);
     if (!std::filesystem::exists(path))
         return false;
     if (dialogs_.Ask(this, Question("发现已保存的数据。是否装载？")) == Dialogs::Answer::No)
         return false;
     Form3->LoadListFile(path);
-    SetTag(*Form3, StrToInt(values_.CurrentNodeId));
+    SetTag(*Form3, StrToInt(values_.listing.CurrentNodeId));
     hide();
     Form3->ShowRecommendations();
     ShowListWindow();
@@ -330,18 +330,18 @@ bool TForm1::ConfirmDownload() {
     if (dialogs_.Ask(this, Question("需要1分钟左右下载数据。是否继续？（您可以指定下载的页数，"
                                     "默认是1～50页）")) == Dialogs::Answer::Yes)
         return false;
-    PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+    PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
     return true;
 }
 
 void TForm1::ShowListWindow() {
-    PanelOnlineView->setBevelInner(Panel::Bevel::Raised);
+    PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
     hide();
     ShowAndActivate(*Form3);
 }
 
 void TForm1::RadioButtonClick(QRadioButton& sender) {
-    values_.SortType = Tag(sender);
+    values_.listing.SortType = Tag(sender);
 }
 
 void TForm1::RadioButton5Click() {
@@ -375,14 +375,14 @@ void TForm1::edKeyPress(QLineEdit& sender, char& key) {
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2))
-        return filterEditKey(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
+        return FilterEditKey(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
     return QWidget::eventFilter(watched, event);
 }
 
 // Runs edKeyPress for every byte that the key press types (a character of code page 936 is
 // one or two bytes, each a key press of its own); keys that type nothing, such as the arrows,
 // pass unfiltered. Returns true when the key is dropped.
-bool TForm1::filterEditKey(QLineEdit& edit, QKeyEvent& event) {
+bool TForm1::FilterEditKey(QLineEdit& edit, QKeyEvent& event) {
     std::string bytes = ToCp936(event.text());
     if (bytes.empty() && event.key() == Qt::Key_Backspace)
         bytes.push_back('\b');

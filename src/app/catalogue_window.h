@@ -25,7 +25,7 @@ struct ProgramValues;
 
 // The catalogue window, the program's main window: three pages of category buttons on the
 // left; on the right the subcategory list, the browse button, the sort order, the mode and
-// the page range. Its controls carry their designer names as object names.
+// the page range. Its controls carry their component names as object names.
 class TForm1 : public QWidget {
     Q_OBJECT
 
@@ -60,13 +60,12 @@ protected:
 
 private:
     void FormCreate();
-    void buildLayout();
-    Panel* makePage(const QString& name, int firstCategory, int lastCategory,
+    void BuildLayout();
+    Panel* MakePage(const QString& name, int firstCategory, int lastCategory,
                     const QString& stripName, const QString (&switchNames)[2],
                     const int (&switchPages)[2]);
-    QWidget* buildRightMenu();
-    bool filterEditKey(QLineEdit& edit, QKeyEvent& event);
-    void showAndActivate(QWidget& window);
+    QWidget* BuildRightMenu();
+    bool FilterEditKey(QLineEdit& edit, QKeyEvent& event);
 
     ProgramValues& values_;
     Dialogs& dialogs_;

@@ -58,11 +58,11 @@ void CookieJar::SetCookie(std::string_view host, std::string_view headerValue) {
         semicolon != std::string_view::npos && AsksForRemoval(headerValue.substr(semicolon + 1));
 
     const std::string key = Lower(host);
-    auto hostCookies = m_hosts.find(key);
-    if (hostCookies == m_hosts.end()) {
+    auto hostCookies = hosts_.find(key);
+    if (hostCookies == hosts_.end()) {
         if (remove)
             return;
-        hostCookies = m_hosts.emplace(key, Cookies{}).first;
+        hostCookies = hosts_.emplace(key, Cookies{}).first;
     }
     Cookies& cookies = hostCookies->second;
     const auto existing = std::find_if(cookies.begin(), cookies.end(),
@@ -71,7 +71,7 @@ void CookieJar::SetCookie(std::string_view host, std::string_view headerValue) {
         if (existing != cookies.end())
             cookies.erase(existing);
         if (cookies.empty())
-            m_hosts.erase(hostCookies);
+            hosts_.erase(hostCookies);
     } else if (existing != cookies.end()) {
         existing->second = value;
     } else {
@@ -90,9 +90,9 @@ void CookieJar::SetCookie2(std::string_view host, std::string_view headerValue) 
 }
 
 std::string CookieJar::CookieHeader(std::string_view host) const {
-    const auto hostCookies = m_hosts.find(Lower(host));
+    const auto hostCookies = hosts_.find(Lower(host));
     std::string header;
-    if (hostCookies == m_hosts.end())
+    if (hostCookies == hosts_.end())
         return header;
     for (const auto& [name, value] : hostCookies->second) {
         if (!header.empty())

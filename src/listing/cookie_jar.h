@@ -24,11 +24,11 @@ public:
     // no cookie for it.
     std::string CookieHeader(std::string_view host) const;
 
-    bool Empty() const { return m_hosts.empty(); }
+    bool Empty() const { return hosts_.empty(); }
 
 private:
     using Cookies = std::vector<std::pair<std::string, std::string>>;
-    std::map<std::string, Cookies, std::less<>> m_hosts;
+    std::map<std::string, Cookies, std::less<>> hosts_;
 };
 
 } // namespace vellumo

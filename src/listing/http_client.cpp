@@ -80,7 +80,7 @@ struct HeaderList {
 } // namespace
 
 HttpError::HttpError(HttpFailure failure, long status, const std::string& reason)
-    : std::runtime_error(reason), m_failure(failure), m_status(status) {}
+    : std::runtime_error(reason), failure_(failure), status_(status) {}
 
 struct HttpClient::Handle {
     CURL* curl = nullptr;
@@ -91,17 +91,17 @@ struct HttpClient::Handle {
     ~Handle() { curl_easy_cleanup(curl); }
 };
 
-HttpClient::HttpClient() : m_handle(std::make_unique<Handle>()) {}
+HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
 
 HttpClient::~HttpClient() = default;
 
 CookieJar HttpClient::Cookies() const {
-    std::lock_guard lock(m_mutex);
-    return m_cookies;
+    std::lock_guard lock(mutex_);
+    return cookies_;
 }
 
 std::string HttpClient::Get(const std::string& address, const std::atomic<bool>* cancel) {
-    std::lock_guard lock(m_mutex);
+    std::lock_guard lock(mutex_);
     const auto parsed = ParseHttpAddress(address);
     if (!parsed)
         throw HttpError(HttpFailure::Connection, 0, "not an http:// address: " + address);
@@ -116,15 +116,15 @@ std::string HttpClient::Get(const std::string& address, const std::atomic<bool>*
     headers.Add("Host: " + parsed->hostHeader);
     headers.Add("Accept: text/html, */*");
     headers.Add(std::string("User-Agent: ") + kUserAgent);
-    if (const std::string cookie = m_cookies.CookieHeader(parsed->host); !cookie.empty())
+    if (const std::string cookie = cookies_.CookieHeader(parsed->host); !cookie.empty())
         headers.Add("Cookie: " + cookie);
 
     Exchange exchange;
     exchange.host = &parsed->host;
-    exchange.cookies = &m_cookies;
+    exchange.cookies = &cookies_;
     exchange.cancel = cancel;
 
-    CURL* curl = m_handle->curl;
+    CURL* curl = handle_->curl;
     curl_easy_reset(curl);
     char errorText[CURL_ERROR_SIZE] = "";
     curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);

@@ -24,16 +24,16 @@ enum class HttpFailure {
 class HttpError : public std::runtime_error {
 public:
     HttpError(HttpFailure failure, long status, const std::string& reason);
-    HttpFailure failure() const { return m_failure; }
+    HttpFailure Failure() const { return failure_; }
     // The response status, or 0 when no response arrived.
-    long status() const { return m_status; }
+    long Status() const { return status_; }
 
 private:
-    HttpFailure m_failure;
-    long m_status;
+    HttpFailure failure_;
+    long status_;
 };
 
-// The program's HTTP client (IdHTTP1's stand-in): GET only, HTTP/1.1, no proxy, redirects
+// The program's HTTP client: GET only, HTTP/1.1, no proxy, redirects
 // not followed, no read time-out, cookies kept in memory for the life of the client. Each
 // request sends exactly the request line and the headers Content-Type, Host, Accept,
 // User-Agent and (when the jar holds cookies for the host) Cookie, in that order. The
@@ -64,9 +64,9 @@ public:
 
 private:
     struct Handle;
-    mutable std::mutex m_mutex;
-    std::unique_ptr<Handle> m_handle;
-    CookieJar m_cookies;
+    mutable std::mutex mutex_;
+    std::unique_ptr<Handle> handle_;
+    CookieJar cookies_;
 };
 
 // The one client of the program, created on first use and kept until the program ends.

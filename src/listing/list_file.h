@@ -53,7 +53,7 @@ std::vector<std::string> FilterList(const std::vector<std::string>& fullList,
 
 // The product id of a list line (PanelOpenClick): the rest of the line behind the first
 // "ID：" (4 bytes in code page 936). A line without it gives the line from its fourth byte
-// on, as the original program did.
+// on: the offset of the missing marker (-1) plus the marker's length.
 std::string ProductIdOfLine(std::string_view line);
 
 } // namespace vellumo

@@ -17,7 +17,7 @@ int32_t NodeIdToTag(const std::string& nodeId) {
 }
 
 ListingRun::ListingRun(HttpClient& client, StoreSettings settings)
-    : m_client(client), m_settings(std::move(settings)) {}
+    : client_(client), settings_(std::move(settings)) {}
 
 RunOutcome ListingRun::StartListing(const std::string& nodeId, int sortType, int firstPage,
                                     int lastPage, std::vector<std::string>& lines,
@@ -26,11 +26,11 @@ RunOutcome ListingRun::StartListing(const std::string& nodeId, int sortType, int
     if (nodeId.empty())
         return outcome;
     NodeIdToTag(nodeId);
-    m_pageCounter = firstPage - 1;
+    pageCounter_ = firstPage - 1;
     lines.clear();
-    m_ids = PageIds{};
-    m_sortSuffix = SortSuffix(sortType);
-    m_listUrl = m_settings.ListingAddress(nodeId, sortType);
+    ids_ = PageIds{};
+    sortSuffix_ = SortSuffix(sortType);
+    listUrl_ = settings_.ListingAddress(nodeId, sortType);
     for (;;) {
         if (const auto end = FetchNextPage(lastPage, lines, outcome, progress, cancel)) {
             outcome.end = *end;
@@ -42,26 +42,26 @@ RunOutcome ListingRun::StartListing(const std::string& nodeId, int sortType, int
 std::optional<RunEnd> ListingRun::FetchNextPage(int lastPage, std::vector<std::string>& lines,
                                                 RunOutcome& outcome, const RunProgress& progress,
                                                 const std::atomic<bool>* cancel) {
-    ++m_pageCounter;
-    if (m_pageCounter > lastPage)
+    ++pageCounter_;
+    if (pageCounter_ > lastPage)
         return RunEnd::LastPage;
     if (cancel != nullptr && cancel->load())
         return RunEnd::Cancelled;
     std::string body;
     try {
-        body = m_client.Get(ListingPageAddress(m_listUrl, m_pageCounter), cancel);
+        body = client_.Get(ListingPageAddress(listUrl_, pageCounter_), cancel);
     } catch (const HttpError& error) {
-        // A failed request ends the run quietly by design; the reason goes to the caller
-        // in the outcome, and the lines gathered so far stay.
-        if (error.failure() == HttpFailure::Cancelled)
+        // A failed request ends the run quietly: the reason goes to the caller in the
+        // outcome, and the lines gathered so far stay.
+        if (error.Failure() == HttpFailure::Cancelled)
             return RunEnd::Cancelled;
         outcome.failure = error.what();
         return RunEnd::FailedRequest;
     }
-    const PageVerdict verdict = ParseProductPage(DecodeListingPage(body), m_ids, lines);
+    const PageVerdict verdict = ParseProductPage(DecodeListingPage(body), ids_, lines);
     ++outcome.pagesFetched;
     if (progress)
-        progress(m_pageCounter, lines.size());
+        progress(pageCounter_, lines.size());
     switch (verdict) {
     case PageVerdict::NoProducts:
         return RunEnd::EmptyPage;

@@ -62,10 +62,10 @@ public:
                             std::vector<std::string>& lines, const RunProgress& progress = {},
                             const std::atomic<bool>* cancel = nullptr);
 
-    int PageCounter() const { return m_pageCounter; }
-    const std::string& ListUrl() const { return m_listUrl; }
-    const std::string& CurrentSortSuffix() const { return m_sortSuffix; }
-    const PageIds& Ids() const { return m_ids; }
+    int PageCounter() const { return pageCounter_; }
+    const std::string& ListUrl() const { return listUrl_; }
+    const std::string& CurrentSortSuffix() const { return sortSuffix_; }
+    const PageIds& Ids() const { return ids_; }
 
 private:
     // FetchNextPage: requests page PageCounter + 1 and parses it. Returns the end of the
@@ -74,12 +74,12 @@ private:
                                         RunOutcome& outcome, const RunProgress& progress,
                                         const std::atomic<bool>* cancel);
 
-    HttpClient& m_client;
-    StoreSettings m_settings;
-    int m_pageCounter = 0;
-    std::string m_listUrl;
-    std::string m_sortSuffix;
-    PageIds m_ids;
+    HttpClient& client_;
+    StoreSettings settings_;
+    int pageCounter_ = 0;
+    std::string listUrl_;
+    std::string sortSuffix_;
+    PageIds ids_;
 };
 
 } // namespace vellumo

@@ -1,6 +1,5 @@
 #include "listing/listing_window.h"
 
-#include "app/program_values.h"
 #include "listing/list_file.h"
 #include "listing/recommendations_panel.h"
 #include "platform/list_box.h"
@@ -29,13 +28,13 @@ QString Text(const char* utf8) {
 
 } // namespace
 
-TForm3::TForm3(const ProgramValues& values, Dialogs& dialogs, HttpClient& http,
+TForm3::TForm3(const ListingChoice& choice, Dialogs& dialogs, HttpClient& http,
                const StoreSettings& settings, QWidget& catalogueWindow)
-    : values_(values), dialogs_(dialogs), settings_(settings), catalogueWindow_(catalogueWindow),
+    : choice_(choice), dialogs_(dialogs), settings_(settings), catalogueWindow_(catalogueWindow),
       run_(http, settings), recommendations_(http, settings, ProgramFolder()) {
     setObjectName("Form3");
     setWindowTitle(Text("青藤阅览——在线浏览"));
-    buildLayout();
+    BuildLayout();
     progress_ = new ProgressWindow(this);
     // FormCreate: the save dialog starts in the program folder.
     SaveDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
@@ -44,17 +43,17 @@ TForm3::TForm3(const ProgramValues& values, Dialogs& dialogs, HttpClient& http,
     CentreOnScreen(*this);
 }
 
-void TForm3::buildLayout() {
+void TForm3::BuildLayout() {
     setFont(QFont("MS Sans Serif", 8));
     setBackgroundRole(QPalette::Button);
     setAutoFillBackground(true);
     auto* layout = new QVBoxLayout(this);
     RemoveLayoutPadding(*layout);
-    layout->addWidget(buildCommandBar());
+    layout->addWidget(BuildCommandBar());
 
     auto* listArea = new Panel("PanelList");
-    listArea->setBevelInner(Panel::Bevel::Raised);
-    listArea->setBorderWidth(2);
+    listArea->SetBevelInner(Panel::Bevel::Raised);
+    listArea->SetBorderWidth(2);
     auto* lists = new QGridLayout(listArea);
     RemoveLayoutPadding(*lists);
     ListBox1 = new ListBox("ListBox1");
@@ -67,36 +66,36 @@ void TForm3::buildLayout() {
     }
     // Says when a download found no product at all, so that a changed store layout is not
     // taken for an empty category.
-    LabelStatus = new QLabel;
-    LabelStatus->setObjectName("LabelStatus");
-    LabelStatus->hide();
-    lists->addWidget(LabelStatus, 1, 0);
+    labelStatus_ = new QLabel;
+    labelStatus_->setObjectName("LabelStatus");
+    labelStatus_->hide();
+    lists->addWidget(labelStatus_, 1, 0);
     layout->addWidget(listArea, 1);
 
-    PanelTuiJian = new RecommendationsPanel([this](const QUrl& url) { openLink(url); });
+    PanelTuiJian = new RecommendationsPanel([this](const QUrl& url) { OpenLink(url); });
     layout->addWidget(PanelTuiJian);
 }
 
-Panel* TForm3::makeCommand(const QString& name, const char* caption, int width) {
+Panel* TForm3::MakeCommand(const QString& name, const char* caption, int width) {
     auto* button = new Panel(name);
-    button->setCaption(Text(caption));
-    button->setBevelInner(Panel::Bevel::Space);
-    button->setBevelOuter(Panel::Bevel::Space);
-    button->setSingleBorder(true);
+    button->SetCaption(Text(caption));
+    button->SetBevelInner(Panel::Bevel::Space);
+    button->SetBevelOuter(Panel::Bevel::Space);
+    button->SetSingleBorder(true);
     button->setFixedWidth(width);
     return button;
 }
 
-QWidget* TForm3::buildCommandBar() {
+QWidget* TForm3::BuildCommandBar() {
     auto* bar = new Panel("PanelBar");
     bar->setFixedHeight(49);
     auto* row = new QHBoxLayout(bar);
     RemoveLayoutPadding(*row);
 
-    Panel2 = makeCommand("Panel2", "隐藏推荐", 152);
+    Panel2 = MakeCommand("Panel2", "隐藏推荐", 152);
     auto toggle = [this] { ReportErrors(dialogs_, this, [this] { Panel2Click(); }); };
-    connect(Panel2, &Panel::clicked, this, toggle);
-    connect(Panel2, &Panel::doubleClicked, this, toggle);
+    connect(Panel2, &Panel::Clicked, this, toggle);
+    connect(Panel2, &Panel::DoubleClicked, this, toggle);
     row->addWidget(Panel2);
 
     auto* searchBox = new Panel("PanelEdit");
@@ -107,18 +106,18 @@ QWidget* TForm3::buildCommandBar() {
     Edit1->installEventFilter(this);
     row->addWidget(searchBox);
 
-    PanelSearchIn = makeCommand("PanelSearchIn", "清单内搜索", 120);
-    PanelSearchIn->setTag(0);
-    Panel* PanelSearchOut = makeCommand("PanelSearchOut", "网站上搜索", 120);
-    Panel* PanelOpen = makeCommand("PanelOpen", "打开详细介绍页面", 152);
-    Panel* PanelSave = makeCommand("PanelSave", "保存列表", 152);
+    PanelSearchIn = MakeCommand("PanelSearchIn", "清单内搜索", 120);
+    PanelSearchIn->SetTag(0);
+    Panel* panelSearchOut = MakeCommand("PanelSearchOut", "网站上搜索", 120);
+    Panel* panelOpen = MakeCommand("PanelOpen", "打开详细介绍页面", 152);
+    Panel* panelSave = MakeCommand("PanelSave", "保存列表", 152);
     const std::pair<Panel*, void (TForm3::*)()> commands[] = {
         {PanelSearchIn, &TForm3::PanelSearchInClick},
-        {PanelSearchOut, &TForm3::PanelSearchOutClick},
-        {PanelOpen, &TForm3::PanelOpenClick},
-        {PanelSave, &TForm3::PanelSaveClick}};
+        {panelSearchOut, &TForm3::PanelSearchOutClick},
+        {panelOpen, &TForm3::PanelOpenClick},
+        {panelSave, &TForm3::PanelSaveClick}};
     for (const auto& [button, handler] : commands) {
-        connect(button, &Panel::clicked, this, [this, handler] {
+        connect(button, &Panel::Clicked, this, [this, handler] {
             ReportErrors(dialogs_, this, [this, handler] { (this->*handler)(); });
         });
         row->addWidget(button);
@@ -131,7 +130,7 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     if (nodeId.empty())
         return;
     SetTag(*this, NodeIdToTag(nodeId));
-    LabelStatus->hide();
+    labelStatus_->hide();
     bool pageChanged = false;
     bool listStarted = false;
     std::vector<std::string> lines;
@@ -140,15 +139,15 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     // failed request or a cancel.
     auto showResults = [&] {
         if (pageChanged)
-            PanelTuiJian->showPage(recommendations_.PagePath());
+            PanelTuiJian->ShowPage(recommendations_.PagePath());
         if (listStarted)
-            ListBox1->setLines(lines);
+            ListBox1->SetLines(lines);
     };
     try {
         progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report& report) {
-            pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId, &cancel);
+            pageChanged = recommendations_.UpdatePage(choice_.CurrentNodeId, &cancel);
             listStarted = true;
-            outcome = run_.StartListing(nodeId, sortType, values_.FirstPage, values_.LastPage,
+            outcome = run_.StartListing(nodeId, sortType, choice_.FirstPage, choice_.LastPage,
                                         lines, report, &cancel);
         });
     } catch (...) {
@@ -156,30 +155,30 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
         throw;
     }
     showResults();
-    showListStatus(outcome, lines.size());
+    ShowListStatus(outcome, lines.size());
 }
 
 void TForm3::ShowRecommendations() {
     bool pageChanged = false;
     progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report&) {
-        pageChanged = recommendations_.UpdatePage(values_.CurrentNodeId, &cancel);
+        pageChanged = recommendations_.UpdatePage(choice_.CurrentNodeId, &cancel);
     });
     if (pageChanged)
-        PanelTuiJian->showPage(recommendations_.PagePath());
+        PanelTuiJian->ShowPage(recommendations_.PagePath());
 }
 
 void TForm3::LoadListFile(const std::filesystem::path& path) {
-    ListBox1->setLines(ReadListFile(path));
-    LabelStatus->hide();
+    ListBox1->SetLines(ReadListFile(path));
+    labelStatus_->hide();
 }
 
-void TForm3::showListStatus(const RunOutcome& outcome, size_t lines) {
+void TForm3::ShowListStatus(const RunOutcome& outcome, size_t lines) {
     if (outcome.end == RunEnd::EmptyPage && lines == 0) {
-        LabelStatus->setText(
-            Text("第%1页上没有找到任何商品：商店的页面格式可能已经改变。").arg(values_.FirstPage));
-        LabelStatus->show();
+        labelStatus_->setText(
+            Text("第%1页上没有找到任何商品：商店的页面格式可能已经改变。").arg(choice_.FirstPage));
+        labelStatus_->show();
     } else {
-        LabelStatus->hide();
+        labelStatus_->hide();
     }
 }
 
@@ -187,7 +186,7 @@ void TForm3::FormClose() {
     // A list that cannot be saved is reported, and the window closes all the same, so that
     // the catalogue window always comes back.
     ReportErrors(dialogs_, this, [this] {
-        AutoSaveList(ProgramFolder(), values_.CurrentNodeId, ListBox1->lines());
+        AutoSaveList(ProgramFolder(), choice_.CurrentNodeId, ListBox1->Lines());
     });
     ShowAndActivate(catalogueWindow_);
 }
@@ -199,17 +198,17 @@ void TForm3::closeEvent(QCloseEvent* event) {
 
 void TForm3::PanelSearchInClick() {
     hide();
-    if (PanelSearchIn->tag() == 0) {
-        PanelSearchIn->setTag(1);
-        PanelSearchIn->setCaption(Text("返回清单"));
-        ListBox2->setLines(FilterList(ListBox1->lines(), ToCp936(Edit1->text())));
+    if (PanelSearchIn->Tag() == 0) {
+        PanelSearchIn->SetTag(1);
+        PanelSearchIn->SetCaption(Text("返回清单"));
+        ListBox2->SetLines(FilterList(ListBox1->Lines(), ToCp936(Edit1->text())));
         ListBox1->hide();
         ListBox2->show();
     } else {
-        PanelSearchIn->setTag(0);
+        PanelSearchIn->SetTag(0);
         ListBox2->hide();
         ListBox1->show();
-        PanelSearchIn->setCaption(Text("清单内搜索"));
+        PanelSearchIn->SetCaption(Text("清单内搜索"));
     }
     ShowAndActivate(*this);
 }
@@ -225,35 +224,35 @@ void TForm3::Edit1DblClick() {
 void TForm3::PanelOpenClick() {
     if (ListBox1->count() == 0)
         return;
-    const ListBox& list = visibleList();
-    const std::string line = list.line(list.currentRow());
+    const ListBox& list = VisibleList();
+    const std::string line = list.Line(list.currentRow());
     OpenInBrowser(settings_.ProductDetailAddress(ProductIdOfLine(line)));
 }
 
 void TForm3::PanelSaveClick() {
     if (const auto file = dialogs_.ChooseFileToSave(this, SaveDialog1))
-        WriteListFile(QFile::encodeName(*file).toStdString(), visibleList().lines());
+        WriteListFile(QFile::encodeName(*file).toStdString(), VisibleList().Lines());
 }
 
 void TForm3::Panel2Click() {
-    Panel2->setBevelInner(Panel::Bevel::Lowered);
-    if (Panel2->tag() == 0) {
+    Panel2->SetBevelInner(Panel::Bevel::Lowered);
+    if (Panel2->Tag() == 0) {
         PanelTuiJian->hide();
-        Panel2->setCaption(Text("显示推荐"));
-        Panel2->setTag(1);
+        Panel2->SetCaption(Text("显示推荐"));
+        Panel2->SetTag(1);
     } else {
         PanelTuiJian->show();
-        Panel2->setCaption(Text("隐藏推荐"));
-        Panel2->setTag(0);
+        Panel2->SetCaption(Text("隐藏推荐"));
+        Panel2->SetTag(0);
     }
-    Panel2->setBevelInner(Panel::Bevel::Raised);
+    Panel2->SetBevelInner(Panel::Bevel::Raised);
 }
 
-ListBox& TForm3::visibleList() const {
-    return PanelSearchIn->tag() == 1 ? *ListBox2 : *ListBox1;
+ListBox& TForm3::VisibleList() const {
+    return PanelSearchIn->Tag() == 1 ? *ListBox2 : *ListBox1;
 }
 
-void TForm3::openLink(const QUrl& url) {
+void TForm3::OpenLink(const QUrl& url) {
     ReportErrors(dialogs_, this, [&] { OpenInBrowser(url.toEncoded().toStdString()); });
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "listing/listing_choice.h"
 #include "listing/listing_run.h"
 #include "listing/progress_window.h"
 #include "listing/recommendations.h"
@@ -18,7 +19,6 @@ namespace vellumo {
 class ListBox;
 class Panel;
 class RecommendationsPanel;
-struct ProgramValues;
 
 // The listing window: the full list ListBox1 and the filtered list ListBox2, the search box,
 // the command buttons and the recommendations panel. Its tag is the node id of the list it
@@ -29,10 +29,11 @@ class TForm3 : public QWidget {
     Q_OBJECT
 
 public:
-    TForm3(const ProgramValues& values, Dialogs& dialogs, HttpClient& http,
+    // `choice` is read whenever the window needs it and must outlive the window.
+    TForm3(const ListingChoice& choice, Dialogs& dialogs, HttpClient& http,
            const StoreSettings& settings, QWidget& catalogueWindow);
 
-    // Downloads the listing of a node (pages FirstPage to LastPage of the program values)
+    // Downloads the listing of a node (pages FirstPage to LastPage of the listing choice)
     // into ListBox1, the recommendations first, all on a worker thread while the progress
     // window is shown. An empty node id does nothing. A node id that is not a number, and
     // any error of the recommendations or of parsing, reach the caller; the lines parsed
@@ -57,14 +58,14 @@ protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
 
 private:
-    void buildLayout();
-    QWidget* buildCommandBar();
-    Panel* makeCommand(const QString& name, const char* caption, int width);
-    ListBox& visibleList() const;
-    void showListStatus(const RunOutcome& outcome, size_t lines);
-    void openLink(const QUrl& url);
+    void BuildLayout();
+    QWidget* BuildCommandBar();
+    Panel* MakeCommand(const QString& name, const char* caption, int width);
+    ListBox& VisibleList() const;
+    void ShowListStatus(const RunOutcome& outcome, size_t lines);
+    void OpenLink(const QUrl& url);
 
-    const ProgramValues& values_;
+    const ListingChoice& choice_;
     Dialogs& dialogs_;
     StoreSettings settings_;
     QWidget& catalogueWindow_;
@@ -78,7 +79,7 @@ private:
     QLineEdit* Edit1 = nullptr;
     Panel* Panel2 = nullptr;
     Panel* PanelSearchIn = nullptr;
-    QLabel* LabelStatus = nullptr;
+    QLabel* labelStatus_ = nullptr;
     RecommendationsPanel* PanelTuiJian = nullptr;
 };
 

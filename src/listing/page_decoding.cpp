@@ -17,23 +17,23 @@ class Cp936Table {
 public:
     Cp936Table() {
         for (uint32_t c = 0; c < 0x80; ++c)
-            m_forms[c] = static_cast<uint16_t>(c);
-        for (uint32_t c = 0x80; c < m_forms.size(); ++c) {
-            m_forms[c] = '?';
+            forms_[c] = static_cast<uint16_t>(c);
+        for (uint32_t c = 0x80; c < forms_.size(); ++c) {
+            forms_[c] = '?';
             if (c >= 0xD800 && c <= 0xDFFF)
                 continue;
             const std::string form = Utf8ToCp936(Utf8Of(c));
             if (form.size() == 1)
-                m_forms[c] = static_cast<unsigned char>(form[0]);
+                forms_[c] = static_cast<unsigned char>(form[0]);
             else if (form.size() == 2)
-                m_forms[c] = static_cast<uint16_t>(static_cast<unsigned char>(form[0]) << 8 |
-                                                   static_cast<unsigned char>(form[1]));
+                forms_[c] = static_cast<uint16_t>(static_cast<unsigned char>(form[0]) << 8 |
+                                                  static_cast<unsigned char>(form[1]));
         }
     }
 
     // Writes the form of `character` at `out` and returns the position behind it.
     char* Put(uint16_t character, char* out) const {
-        const uint16_t form = m_forms[character];
+        const uint16_t form = forms_[character];
         if (form >= 0x100)
             *out++ = static_cast<char>(form >> 8);
         *out++ = static_cast<char>(form & 0xFF);
@@ -48,7 +48,7 @@ private:
                 static_cast<char>(0x80 | (c & 0x3F))};
     }
 
-    std::array<uint16_t, 0x10000> m_forms{};
+    std::array<uint16_t, 0x10000> forms_{};
 };
 
 const Cp936Table& Table() {

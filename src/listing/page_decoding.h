@@ -6,7 +6,7 @@
 namespace vellumo {
 
 // Turns the raw bytes of a listing page into code page 936 text, in two steps:
-// 1. UTF-8 to 16-bit characters by the store client's own rule: a byte below 0x80 is one
+// 1. UTF-8 to 16-bit characters by this rule: a byte below 0x80 is one
 //    character; a byte with the top bit set starts a sequence of three bytes when its bit
 //    0x20 is set, else of two; every further byte must be 10xxxxxx; the character is the
 //    low six bits of each byte, kept to 16 bits. A malformed sequence, or one cut off by

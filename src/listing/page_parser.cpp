@@ -66,14 +66,14 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
     ProductFields product;
     if (!ExtractField(block, "prodid=", "\"", position, product.id))
         return BlockResult::Skipped;
-    if (product.id == ids.prevPageFirstId)
+    if (product.id == ids.PrevPageFirstId)
         return BlockResult::Repeated;
     std::string_view title;
     if (!ExtractField(block, "class=\"medium\">", "</a>", position, title))
         return BlockResult::Skipped;
     product.title = TrimControlsAndBlanks(title);
-    if (ids.pageFirstId.empty())
-        ids.pageFirstId = product.id;
+    if (ids.PageFirstId.empty())
+        ids.PageFirstId = product.id;
 
     const std::string& yen = Labels().yen;
     ExtractField(block, "author\">", "</span>", position, product.author);
@@ -124,8 +124,8 @@ PageVerdict ParseProductPage(std::string_view page, PageIds& ids, std::vector<st
             return PageVerdict::RepeatedPage;
         start = next;
     }
-    ids.prevPageFirstId = std::move(ids.pageFirstId);
-    ids.pageFirstId.clear();
+    ids.PrevPageFirstId = std::move(ids.PageFirstId);
+    ids.PageFirstId.clear();
     return PageVerdict::NextPage;
 }
 

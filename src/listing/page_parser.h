@@ -10,8 +10,8 @@ namespace vellumo {
 // run): the id of the first product listed from the page being parsed, and the same for
 // the previous page.
 struct PageIds {
-    std::string pageFirstId;
-    std::string prevPageFirstId;
+    std::string PageFirstId;
+    std::string PrevPageFirstId;
 };
 
 // What the end of a page means for the run.
@@ -40,8 +40,8 @@ std::string ListLine(const ProductFields& product);
 
 // Scans one decoded listing page (code page 936) forward from byte 1000 and appends one
 // list line per product block to `lines`. Updates `ids`: the first listed product's id
-// becomes pageFirstId; at the end of a NextPage page pageFirstId moves into prevPageFirstId
-// and is emptied. Stops at the first product whose id equals prevPageFirstId (lines
+// becomes PageFirstId; at the end of a NextPage page PageFirstId moves into PrevPageFirstId
+// and is emptied. Stops at the first product whose id equals PrevPageFirstId (lines
 // already added from this page stay).
 //
 // Field searches never run into the next product block: an optional field (author,

@@ -25,7 +25,7 @@ ProgressWindow::ProgressWindow(QWidget* parent) : QDialog(parent) {
     layout->addWidget(status_);
     auto* cancel = new QPushButton(QString::fromUtf8("取消"));
     cancel->setObjectName("ButtonCancel");
-    connect(cancel, &QPushButton::clicked, this, [this] { requestCancel(); });
+    connect(cancel, &QPushButton::clicked, this, [this] { RequestCancel(); });
     layout->addWidget(cancel, 0, Qt::AlignRight);
 }
 
@@ -37,7 +37,7 @@ void ProgressWindow::Run(const Work& work) {
     std::thread worker([&] {
         const Report report = [this](int page, size_t lines) {
             QMetaObject::invokeMethod(
-                this, [this, page, lines] { showProgress(page, lines); }, Qt::QueuedConnection);
+                this, [this, page, lines] { ShowProgress(page, lines); }, Qt::QueuedConnection);
         };
         try {
             work(cancel_, report);
@@ -57,11 +57,11 @@ void ProgressWindow::Run(const Work& work) {
         std::rethrow_exception(error);
 }
 
-void ProgressWindow::showProgress(int page, size_t lines) {
+void ProgressWindow::ShowProgress(int page, size_t lines) {
     status_->setText(QString::fromUtf8("已下载第%1页，共%2行").arg(page).arg(lines));
 }
 
-void ProgressWindow::requestCancel() {
+void ProgressWindow::RequestCancel() {
     cancel_ = true;
     status_->setText(QString::fromUtf8("正在取消……"));
 }
@@ -69,13 +69,13 @@ void ProgressWindow::requestCancel() {
 void ProgressWindow::closeEvent(QCloseEvent* event) {
     // The window stays until the work has ended; closing it asks the work to stop.
     event->ignore();
-    requestCancel();
+    RequestCancel();
 }
 
 void ProgressWindow::keyPressEvent(QKeyEvent* event) {
     // Escape would close the dialog at once; it cancels instead, like the button.
     if (event->key() == Qt::Key_Escape) {
-        requestCancel();
+        RequestCancel();
         return;
     }
     QDialog::keyPressEvent(event);

@@ -27,15 +27,13 @@ public:
     // here, on the GUI thread, as if the caller had raised it.
     void Run(const Work& work);
 
-    bool cancelRequested() const { return cancel_; }
-
 protected:
     void closeEvent(QCloseEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
 
 private:
-    void showProgress(int page, size_t lines);
-    void requestCancel();
+    void ShowProgress(int page, size_t lines);
+    void RequestCancel();
 
     QLabel* status_ = nullptr;
     std::atomic<bool> cancel_ = false;

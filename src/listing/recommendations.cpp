@@ -1,7 +1,7 @@
 #include "listing/recommendations.h"
 
-#include "platform/file_io.h"
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "text/marker.h"
 
 #include <algorithm>
@@ -74,15 +74,14 @@ std::string ComposeRecommendationsPage(std::string_view frames, std::string_view
 
 Recommendations::Recommendations(HttpClient& client, StoreSettings settings,
                                  std::filesystem::path programFolder)
-    : m_client(client), m_settings(std::move(settings)), m_programFolder(std::move(programFolder)) {
-}
+    : client_(client), settings_(std::move(settings)), programFolder_(std::move(programFolder)) {}
 
 std::filesystem::path Recommendations::PagePath() const {
-    return m_programFolder / "tmp" / "tmp.htm";
+    return programFolder_ / "tmp" / "tmp.htm";
 }
 
 std::filesystem::path Recommendations::DownloadPath() const {
-    return m_programFolder / "tmp" / "web.htm";
+    return programFolder_ / "tmp" / "web.htm";
 }
 
 std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
@@ -91,30 +90,30 @@ std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
     CreateFolder(DownloadPath().parent_path());
     try {
         ReplaceFileContents(DownloadPath(),
-                            m_client.Get(m_settings.BestsellerBrowseAddress(node), cancel));
+                            client_.Get(settings_.BestsellerBrowseAddress(node), cancel));
     } catch (const HttpError&) {
         // A failed download is not reported: the file of an earlier build, if any, is
         // scanned instead.
     }
     const std::optional<std::string> frames =
-        ScanBestsellerFrames(ReadWholeFile(DownloadPath()), m_settings);
+        ScanBestsellerFrames(ReadWholeFile(DownloadPath()), settings_);
     if (!frames)
         return {};
-    m_recommendFrames = *frames;
+    recommendFrames_ = *frames;
     return *frames;
 }
 
 std::string Recommendations::FetchNotice(const std::atomic<bool>* cancel) {
     try {
-        return m_client.Get(m_settings.NoticePageAddress(), cancel);
+        return client_.Get(settings_.NoticePageAddress(), cancel);
     } catch (const HttpError&) {
         // Any failure of the notice site gives the fallback link, without a report.
-        return FallbackNotice(m_settings);
+        return FallbackNotice(settings_);
     }
 }
 
 bool Recommendations::UpdatePage(std::string_view nodeId, const std::atomic<bool>* cancel) {
-    if (!m_recommendFrames.empty())
+    if (!recommendFrames_.empty())
         return false;
     const std::string frames = BuildRecommendFrames(nodeId, cancel);
     const std::string page = ComposeRecommendationsPage(frames, FetchNotice(cancel));

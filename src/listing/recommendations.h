@@ -62,7 +62,7 @@ public:
     bool UpdatePage(std::string_view nodeId, const std::atomic<bool>* cancel = nullptr);
 
     // RecommendFrames: the frames of the last build that found the heading; empty at first.
-    const std::string& RecommendFrames() const { return m_recommendFrames; }
+    const std::string& RecommendFrames() const { return recommendFrames_; }
 
     // Full path of tmp/tmp.htm, the page the panel shows.
     std::filesystem::path PagePath() const;
@@ -70,10 +70,10 @@ public:
     std::filesystem::path DownloadPath() const;
 
 private:
-    HttpClient& m_client;
-    StoreSettings m_settings;
-    std::filesystem::path m_programFolder;
-    std::string m_recommendFrames;
+    HttpClient& client_;
+    StoreSettings settings_;
+    std::filesystem::path programFolder_;
+    std::string recommendFrames_;
 };
 
 } // namespace vellumo

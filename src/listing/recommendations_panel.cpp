@@ -61,14 +61,14 @@ private:
 
 RecommendationsPanel::RecommendationsPanel(OpenLink openLink, QWidget* parent)
     : Panel("PanelTuiJian", parent), openLink_(std::move(openLink)) {
-    setBevelInner(Bevel::Lowered);
-    setBorderWidth(2);
+    SetBevelInner(Bevel::Lowered);
+    SetBorderWidth(2);
     setFixedHeight(250);
     auto* layout = new QVBoxLayout(this);
     layout->setContentsMargins(0, 0, 0, 0);
 }
 
-void RecommendationsPanel::showPage(const std::filesystem::path& file) {
+void RecommendationsPanel::ShowPage(const std::filesystem::path& file) {
     if (WebBrowser1 == nullptr) {
         WebBrowser1 = new QWebEngineView(this);
         WebBrowser1->setObjectName("WebBrowser1");

@@ -25,10 +25,10 @@ public:
 
     // Navigates WebBrowser1 to the local page file (loaded afresh also when the path is the
     // same as before).
-    void showPage(const std::filesystem::path& file);
+    void ShowPage(const std::filesystem::path& file);
 
     // Null until the first page was shown.
-    QWebEngineView* browser() const { return WebBrowser1; }
+    QWebEngineView* Browser() const { return WebBrowser1; }
 
 private:
     OpenLink openLink_;

@@ -27,7 +27,7 @@ bool IsHexDigit(char c) {
     return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
 }
 
-// A "%" that starts no escape cannot stand in an address as it is.
+// A "%" that starts no escape cannot appear in an address as it is.
 bool IsLonePercent(std::string_view address, size_t at) {
     return address[at] == '%' && (at + 2 >= address.size() || !IsHexDigit(address[at + 1]) ||
                                   !IsHexDigit(address[at + 2]));

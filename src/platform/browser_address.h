@@ -6,7 +6,7 @@
 namespace vellumo {
 
 // The address as an external browser should receive it: every byte is kept as typed except
-// the ones that cannot stand in an address (control bytes, the blank, 0x7F, bytes of 0x80 and
+// the ones that cannot appear in an address (control bytes, the blank, 0x7F, bytes of 0x80 and
 // above, and " < > \ ^ ` { | }), which become %XX with upper-case hex digits. A search text in
 // code page 936 thus reaches the store as exactly its typed bytes. A "%" followed by two hex
 // digits is taken as an escape and kept; a "%" that starts no escape becomes "%25".

@@ -14,16 +14,16 @@ enum class Source { Utf8, Cp936 };
 // state inside the descriptor, so it must never be shared between threads.
 class Converter {
 public:
-    Converter(const char* to, const char* from) : m_cd(iconv_open(to, from)) {
-        if (m_cd == reinterpret_cast<iconv_t>(-1))
+    Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1))
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
     }
-    ~Converter() { iconv_close(m_cd); }
+    ~Converter() { iconv_close(descriptor_); }
     Converter(const Converter&) = delete;
     Converter& operator=(const Converter&) = delete;
 
     std::string Convert(std::string_view input, Source source) {
-        iconv(m_cd, nullptr, nullptr, nullptr, nullptr);
+        iconv(descriptor_, nullptr, nullptr, nullptr, nullptr);
         std::string out;
         out.reserve(input.size() + input.size() / 2 + 16);
         char* in = const_cast<char*>(input.data());
@@ -32,7 +32,7 @@ public:
         while (inLeft > 0) {
             char* outPtr = buffer;
             size_t outLeft = sizeof buffer;
-            const size_t rc = iconv(m_cd, &in, &inLeft, &outPtr, &outLeft);
+            const size_t rc = iconv(descriptor_, &in, &inLeft, &outPtr, &outLeft);
             out.append(buffer, static_cast<size_t>(outPtr - buffer));
             if (rc != static_cast<size_t>(-1))
                 continue;
@@ -74,7 +74,7 @@ private:
         return length;
     }
 
-    iconv_t m_cd;
+    iconv_t descriptor_;
 };
 
 } // namespace

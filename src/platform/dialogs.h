@@ -42,8 +42,8 @@ public:
                                                     const FileDialogOptions& options) = 0;
 };
 
-// Runs an event handler's work and shows any error that leaves it in the standard error box,
-// as the windows' framework does for every handler; the program carries on.
+// Runs an event handler's work and shows any error that leaves it in the standard error box;
+// the program carries on.
 template <typename Work> void ReportErrors(Dialogs& dialogs, QWidget* owner, Work&& work) {
     try {
         work();

@@ -3,8 +3,6 @@
 #include <cerrno>
 #include <cstring>
 #include <fcntl.h>
-#include <fstream>
-#include <iterator>
 #include <stdexcept>
 #include <string>
 #include <sys/stat.h>
@@ -14,8 +12,25 @@ namespace vellumo {
 
 namespace {
 
-[[noreturn]] void Fail(const std::filesystem::path& path, int error) {
-    throw std::runtime_error("cannot write " + path.string() + ": " + std::strerror(error));
+// "cannot read data/56109: No such file or directory": the action, the file and the
+// system's reason.
+[[noreturn]] void Fail(std::string_view action, const std::filesystem::path& path, int error) {
+    throw std::runtime_error("cannot " + std::string(action) + " " + path.string() + ": " +
+                             std::strerror(error));
+}
+
+bool ReadAll(int fd, std::string& contents) {
+    char buffer[65536];
+    for (;;) {
+        const ssize_t got = read(fd, buffer, sizeof buffer);
+        if (got < 0 && errno == EINTR)
+            continue;
+        if (got < 0)
+            return false;
+        if (got == 0)
+            return true;
+        contents.append(buffer, static_cast<size_t>(got));
+    }
 }
 
 bool WriteAll(int fd, std::string_view contents) {
@@ -40,7 +55,7 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view con
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
     if (fd < 0)
-        Fail(path, errno);
+        Fail("write", path, errno);
     // mkstemp makes the file private; a list file is an ordinary readable file.
     int error = 0;
     if (fchmod(fd, 0644) != 0 || !WriteAll(fd, contents) || fsync(fd) != 0)
@@ -51,17 +66,20 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view con
         error = errno;
     if (error != 0) {
         unlink(temporary.c_str());
-        Fail(path, error);
+        Fail("write", path, error);
     }
 }
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
-    std::ifstream in(path, std::ios::binary);
+    const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
+    if (fd < 0)
+        Fail("read", path, errno);
     std::string contents;
-    if (in)
-        contents.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-    if (!in.good() && !in.eof())
-        throw std::runtime_error("cannot read " + path.string());
+    const bool whole = ReadAll(fd, contents);
+    const int error = errno;
+    close(fd);
+    if (!whole)
+        Fail("read", path, error);
     return contents;
 }
 

@@ -12,8 +12,8 @@ namespace vellumo {
 // reason) on failure; the temporary file is then removed and `path` is untouched.
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
 
-// The whole contents of a file, as bytes. Throws std::runtime_error naming the file when it
-// cannot be read.
+// The whole contents of a file, as bytes. Throws std::runtime_error naming the file and the
+// reason when it cannot be read ("cannot read data/56109: No such file or directory").
 std::string ReadWholeFile(const std::filesystem::path& path);
 
 } // namespace vellumo

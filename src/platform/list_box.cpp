@@ -23,25 +23,21 @@ ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
     setUniformItemSizes(true);
 }
 
-void ListBox::setLines(const std::vector<std::string>& lines) {
+void ListBox::SetLines(const std::vector<std::string>& lines) {
     clear();
-    appendLines(lines);
-}
-
-void ListBox::appendLines(const std::vector<std::string>& lines) {
     for (const std::string& line : lines)
         addItem(MakeItem(line));
 }
 
-std::vector<std::string> ListBox::lines() const {
+std::vector<std::string> ListBox::Lines() const {
     std::vector<std::string> result;
     result.reserve(static_cast<size_t>(count()));
     for (int row = 0; row < count(); ++row)
-        result.push_back(line(row));
+        result.push_back(Line(row));
     return result;
 }
 
-std::string ListBox::line(int row) const {
+std::string ListBox::Line(int row) const {
     if (row < 0 || row >= count())
         throw std::out_of_range("List index out of bounds (" + std::to_string(row) + ")");
     return item(row)->data(kBytesRole).toByteArray().toStdString();

@@ -16,12 +16,11 @@ public:
     explicit ListBox(const QString& name, QWidget* parent = nullptr);
 
     // Replaces every entry; the selection is cleared.
-    void setLines(const std::vector<std::string>& lines);
-    void appendLines(const std::vector<std::string>& lines);
-    std::vector<std::string> lines() const;
+    void SetLines(const std::vector<std::string>& lines);
+    std::vector<std::string> Lines() const;
     // The bytes of entry `row`; throws std::out_of_range ("List index out of bounds (row)")
     // for a row that does not exist, such as -1 when nothing is selected.
-    std::string line(int row) const;
+    std::string Line(int row) const;
 };
 
 } // namespace vellumo

@@ -37,39 +37,39 @@ Panel::Panel(const QString& name, QWidget* parent) : QWidget(parent) {
     setObjectName(name);
     setAutoFillBackground(true);
     setBackgroundRole(QPalette::Button);
-    updateMargins();
+    UpdateMargins();
 }
 
-void Panel::setCaption(const QString& caption) {
+void Panel::SetCaption(const QString& caption) {
     caption_ = caption;
     update();
 }
 
-void Panel::setBevelInner(Bevel bevel) {
+void Panel::SetBevelInner(Bevel bevel) {
     bevelInner_ = bevel;
-    updateMargins();
+    UpdateMargins();
     update();
 }
 
-void Panel::setBevelOuter(Bevel bevel) {
+void Panel::SetBevelOuter(Bevel bevel) {
     bevelOuter_ = bevel;
-    updateMargins();
+    UpdateMargins();
     update();
 }
 
-void Panel::setBorderWidth(int width) {
+void Panel::SetBorderWidth(int width) {
     borderWidth_ = width;
-    updateMargins();
+    UpdateMargins();
     update();
 }
 
-void Panel::setSingleBorder(bool on) {
+void Panel::SetSingleBorder(bool on) {
     singleBorder_ = on;
-    updateMargins();
+    UpdateMargins();
     update();
 }
 
-void Panel::updateMargins() {
+void Panel::UpdateMargins() {
     const int edge =
         (singleBorder_ ? 1 : 0) + BevelWidth(bevelOuter_) + borderWidth_ + BevelWidth(bevelInner_);
     setContentsMargins(edge, edge, edge, edge);
@@ -104,7 +104,7 @@ void Panel::mouseReleaseEvent(QMouseEvent* event) {
     pressed_ = false;
     if (wasPressed && event->button() == Qt::LeftButton &&
         rect().contains(event->position().toPoint())) {
-        emit clicked();
+        emit Clicked();
         return;
     }
     QWidget::mouseReleaseEvent(event);
@@ -114,7 +114,7 @@ void Panel::mouseDoubleClickEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) {
         // The release of this second press gives no click of its own.
         pressed_ = false;
-        emit doubleClicked();
+        emit DoubleClicked();
         return;
     }
     QWidget::mouseDoubleClickEvent(event);

@@ -11,33 +11,33 @@ namespace vellumo {
 // inside its bevels.
 class Panel : public QWidget {
     Q_OBJECT
-    Q_PROPERTY(int tag READ tag WRITE setTag)
+    Q_PROPERTY(int tag READ Tag WRITE SetTag)
 
 public:
     enum class Bevel { None, Lowered, Raised, Space };
 
     explicit Panel(const QString& name, QWidget* parent = nullptr);
 
-    QString caption() const { return caption_; }
-    void setCaption(const QString& caption);
+    QString Caption() const { return caption_; }
+    void SetCaption(const QString& caption);
 
-    Bevel bevelInner() const { return bevelInner_; }
-    Bevel bevelOuter() const { return bevelOuter_; }
-    void setBevelInner(Bevel bevel);
-    void setBevelOuter(Bevel bevel);
+    Bevel BevelInner() const { return bevelInner_; }
+    Bevel BevelOuter() const { return bevelOuter_; }
+    void SetBevelInner(Bevel bevel);
+    void SetBevelOuter(Bevel bevel);
     // Plain space between the two bevels, in pixels.
-    void setBorderWidth(int width);
+    void SetBorderWidth(int width);
     // A single dark line around the whole panel, outside the outer bevel.
-    void setSingleBorder(bool on);
+    void SetSingleBorder(bool on);
 
-    int tag() const { return tag_; }
-    void setTag(int tag) { tag_ = tag; }
+    int Tag() const { return tag_; }
+    void SetTag(int tag) { tag_ = tag; }
 
 signals:
     // A press and release of the left button inside the panel; the second press of a
-    // double-click gives doubleClicked instead.
-    void clicked();
-    void doubleClicked();
+    // double-click gives DoubleClicked instead.
+    void Clicked();
+    void DoubleClicked();
 
 protected:
     void paintEvent(QPaintEvent* event) override;
@@ -46,7 +46,7 @@ protected:
     void mouseDoubleClickEvent(QMouseEvent* event) override;
 
 private:
-    void updateMargins();
+    void UpdateMargins();
 
     QString caption_;
     Bevel bevelInner_ = Bevel::None;

@@ -7,8 +7,8 @@ namespace vellumo {
 // Places a top-level window in the centre of the desktop it is on.
 void CentreOnScreen(QWidget& window);
 
-// Shows a top-level window and activates it, as the original platform activates every window
-// it shows; an X server without a window manager would otherwise leave it inactive.
+// Shows a top-level window and activates it, so that every window the program shows takes the
+// keyboard; an X server without a window manager would otherwise leave it inactive.
 void ShowAndActivate(QWidget& window);
 
 } // namespace vellumo

@@ -43,13 +43,13 @@ std::string NodeWhere(bool (*wanted)(const demo::NodeShape&)) {
 
 class FetchCommandTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { store = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
-    static void TearDownTestSuite() { delete store; }
-    void SetUp() override { setenv("VELLUMO_STORE_HOST", store->origin().c_str(), 1); }
-    static DemoStoreProcess* store;
+    static void SetUpTestSuite() { store_ = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
+    static void TearDownTestSuite() { delete store_; }
+    void SetUp() override { setenv("VELLUMO_STORE_HOST", store_->Origin().c_str(), 1); }
+    static DemoStoreProcess* store_;
 };
 
-DemoStoreProcess* FetchCommandTest::store = nullptr;
+DemoStoreProcess* FetchCommandTest::store_ = nullptr;
 
 TEST_F(FetchCommandTest, PrintsTheLinesOfThePageRange) {
     const auto result = RunCli({"fetch", "56109", "--sort", "2", "--pages", "1-3"});

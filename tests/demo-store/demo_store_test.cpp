@@ -68,36 +68,36 @@ TEST(DemoStorePagesTest, ListingPagesKeepTheirProductsBehindByte1000) {
 
 class DemoStoreTest : public ::testing::Test {
 protected:
-    static void SetUpTestSuite() { store = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
-    static void TearDownTestSuite() { delete store; }
-    static DemoStoreProcess* store;
-    HttpClient client;
+    static void SetUpTestSuite() { store_ = new DemoStoreProcess(VELLUMO_DEMO_STORE_PATH); }
+    static void TearDownTestSuite() { delete store_; }
+    static DemoStoreProcess* store_;
+    HttpClient client_;
 };
 
-DemoStoreProcess* DemoStoreTest::store = nullptr;
+DemoStoreProcess* DemoStoreTest::store_ = nullptr;
 
 TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
-    const StoreSettings settings{store->origin(), store->origin(), "http://127.0.0.1:8003"};
+    const StoreSettings settings{store_->Origin(), store_->Origin(), "http://127.0.0.1:8003"};
     const auto product = demo::PageOf("1160", 1, 1).front();
-    const std::string detail = client.Get(settings.ProductDetailAddress(product.id));
+    const std::string detail = client_.Get(settings.ProductDetailAddress(product.id));
     EXPECT_NE(detail.find(product.title), std::string::npos);
-    const std::string frame = client.Get(
-        store->origin() + "/union/asso_product.asp?prodid=" + product.id + "&source=vantrel");
+    const std::string frame = client_.Get(
+        store_->Origin() + "/union/asso_product.asp?prodid=" + product.id + "&source=vantrel");
     EXPECT_NE(frame.find(demo::FormatPrice(product.storeCents)), std::string::npos);
-    const std::string search = client.Get(settings.SiteSearchAddress(Utf8ToCp936("经济学")));
+    const std::string search = client_.Get(settings.SiteSearchAddress(Utf8ToCp936("经济学")));
     EXPECT_NE(search.find("/detail/product.asp?source=vantrel&prodid=bk"), std::string::npos);
-    EXPECT_EQ(client.Get(settings.NoticePageAddress()), demo::NoticeFragment());
+    EXPECT_EQ(client_.Get(settings.NoticePageAddress()), demo::NoticeFragment());
     for (const std::string& missing :
          {settings.ListingAddress("12345", 1) + "&pageNow=1",
           settings.BestsellerBrowseAddress("12345"), settings.ProductDetailAddress("nope")})
-        EXPECT_THROW(client.Get(missing), HttpError) << missing;
+        EXPECT_THROW(client_.Get(missing), HttpError) << missing;
 }
 
 TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {
     const std::filesystem::path home =
         std::filesystem::temp_directory_path() / ("vellumo-demo-" + std::to_string(getpid()));
-    const StoreSettings settings{store->origin(), store->origin(), "http://127.0.0.1:8003"};
-    Recommendations recommendations(client, settings, home);
+    const StoreSettings settings{store_->Origin(), store_->Origin(), "http://127.0.0.1:8003"};
+    Recommendations recommendations(client_, settings, home);
     EXPECT_TRUE(recommendations.UpdatePage("1160"));
     std::string frames;
     const auto bestsellers = demo::ProductsOf("1160", 1);

@@ -44,28 +44,28 @@ class CatalogueWindowTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void startUpChoosesCategoryOneOnPageOne() {
+    void StartUpChoosesCategoryOneOnPageOne() {
         ProgramUnderTest program;
         TForm1& form = *program.form1;
         QVERIFY(form.isVisible());
         QVERIFY(!program.form3->isVisible());
-        QCOMPARE(program.find<Panel>(form, "Panel30").bevelInner(), Panel::Bevel::Lowered);
+        QCOMPARE(program.Find<Panel>(form, "Panel30").BevelInner(), Panel::Bevel::Lowered);
         QCOMPARE(program.values.SelectedButtonName, std::string("Panel30"));
         QCOMPARE(Tag(form), 1);
-        QCOMPARE(program.find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
+        QCOMPARE(program.Find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
                  QString::fromUtf8("经济与管理"));
         QCOMPARE(program.values.CurrentSubcategory, Utf8ToCp936("经济与管理"));
-        QCOMPARE(program.values.CurrentNodeId, std::string("56109"));
-        QCOMPARE(program.find<ListBox>(form, "LB1").currentRow(), 0);
-        QVERIFY(program.find<Panel>(form, "p1").isVisible());
-        QVERIFY(!program.find<Panel>(form, "P2").isVisible());
-        QVERIFY(!program.find<Panel>(form, "p3").isVisible());
-        QVERIFY(program.find<QRadioButton>(form, "RadioButton1").isChecked());
-        QVERIFY(program.find<QRadioButton>(form, "RadioOnline").isChecked());
-        QVERIFY(!program.find<QCheckBox>(form, "CheckBox1").isChecked());
+        QCOMPARE(program.values.listing.CurrentNodeId, std::string("56109"));
+        QCOMPARE(program.Find<ListBox>(form, "LB1").currentRow(), 0);
+        QVERIFY(program.Find<Panel>(form, "p1").isVisible());
+        QVERIFY(!program.Find<Panel>(form, "P2").isVisible());
+        QVERIFY(!program.Find<Panel>(form, "p3").isVisible());
+        QVERIFY(program.Find<QRadioButton>(form, "RadioButton1").isChecked());
+        QVERIFY(program.Find<QRadioButton>(form, "RadioOnline").isChecked());
+        QVERIFY(!program.Find<QCheckBox>(form, "CheckBox1").isChecked());
         for (const char* name : {"Edit1", "Edit2"})
-            QVERIFY(!program.find<QLineEdit>(form, name).isEnabled());
-        QCOMPARE(program.find<QLineEdit>(form, "Edit2").text(), QString("50"));
+            QVERIFY(!program.Find<QLineEdit>(form, name).isEnabled());
+        QCOMPARE(program.Find<QLineEdit>(form, "Edit2").text(), QString("50"));
         QCOMPARE(Tag(*program.form3), 0);
         // The test harness's store host names the store.
         QCOMPARE(form.windowTitle(), QString("(Vellumo V2.1)127.0.0.1:1 "));
@@ -74,7 +74,7 @@ private slots:
         QCOMPARE(program.form3->size(), QSize(988, 676));
     }
 
-    void closingTheCatalogueWindowEndsTheProgram() {
+    void ClosingTheCatalogueWindowEndsTheProgram() {
         ProgramUnderTest program;
         QTimer::singleShot(0, program.form1.get(), &QWidget::close);
         // Ends the loop with another code should the close not end the program.
@@ -87,7 +87,7 @@ private slots:
 
     // Each page holds its category buttons in tag order, then a strip offering the two
     // other pages.
-    void pagesHoldTheirButtonsAndStrips() {
+    void PagesHoldTheirButtonsAndStrips() {
         ProgramUnderTest program;
         const struct {
             const char* page;
@@ -98,14 +98,14 @@ private slots:
                      {"P2", 15, 28, "Panel50", {1, 3}},
                      {"p3", 29, 43, "Panel76", {1, 2}}};
         for (const auto& page : pages) {
-            Panel& panel = program.find<Panel>(*program.form1, page.page);
+            Panel& panel = program.Find<Panel>(*program.form1, page.page);
             QList<int> tags;
             QList<int> offers;
             for (Panel* child : panel.findChildren<Panel*>()) {
                 if (child->parentWidget() == &panel && child->objectName() != page.strip)
-                    tags.append(child->tag());
+                    tags.append(child->Tag());
                 else if (child->parentWidget()->objectName() == page.strip)
-                    offers.append(child->tag());
+                    offers.append(child->Tag());
             }
             QList<int> expected;
             for (int tag = page.first; tag <= page.last; ++tag)
@@ -113,78 +113,78 @@ private slots:
             QCOMPARE(tags, expected);
             QCOMPARE(offers, page.offers);
         }
-        Panel& politics = program.find<Panel>(*program.form1, "Panel19");
-        QCOMPARE(politics.caption(), QString::fromUtf8("政治与军事"));
+        Panel& politics = program.Find<Panel>(*program.form1, "Panel19");
+        QCOMPARE(politics.Caption(), QString::fromUtf8("政治与军事"));
         QCOMPARE(politics.size(), QSize(135, 40));
     }
 
-    void politicsOfCategoryTwentyIsItsOwnNode() {
+    void PoliticsOfCategoryTwentyIsItsOwnNode() {
         ProgramUnderTest program;
         TForm1& form = *program.form1;
-        ProgramUnderTest::click(program.find<Panel>(form, "Panel48")); // page 2
-        ProgramUnderTest::click(program.find<Panel>(form, "Panel19")); // category 20
+        ProgramUnderTest::Click(program.Find<Panel>(form, "Panel48")); // page 2
+        ProgramUnderTest::Click(program.Find<Panel>(form, "Panel19")); // category 20
         QCOMPARE(Tag(form), 20);
-        QCOMPARE(program.values.CurrentNodeId, std::string("1159"));
-        ChooseEntry(program.find<ListBox>(form, "LB1"), "政治");
-        QCOMPARE(program.find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
+        QCOMPARE(program.values.listing.CurrentNodeId, std::string("1159"));
+        ChooseEntry(program.Find<ListBox>(form, "LB1"), "政治");
+        QCOMPARE(program.Find<QPlainTextEdit>(form, "MemoNode").toPlainText(),
                  QString::fromUtf8("政治"));
-        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+        QCOMPARE(program.values.listing.CurrentNodeId, std::string("1160"));
 
         // The arrow keys move the choice too, looking each entry up.
-        ListBox& list = program.find<ListBox>(form, "LB1");
+        ListBox& list = program.Find<ListBox>(form, "LB1");
         const int row = list.currentRow();
         QTest::keyClick(&list, Qt::Key_Down);
         QCOMPARE(list.currentRow(), row + 1);
-        QCOMPARE(program.values.CurrentSubcategory, list.line(row + 1));
-        QVERIFY(program.values.CurrentNodeId != "1160");
+        QCOMPARE(program.values.CurrentSubcategory, list.Line(row + 1));
+        QVERIFY(program.values.listing.CurrentNodeId != "1160");
     }
 
-    void pageSwitchLeavesNoButtonPressedButKeepsTheNode() {
+    void PageSwitchLeavesNoButtonPressedButKeepsTheNode() {
         ProgramUnderTest program;
         TForm1& form = *program.form1;
-        ProgramUnderTest::click(program.find<Panel>(form, "Panel48"));
-        ProgramUnderTest::click(program.find<Panel>(form, "Panel19"));
-        ChooseEntry(program.find<ListBox>(form, "LB1"), "政治");
-        ProgramUnderTest::click(program.find<Panel>(form, "Panel51")); // page 3
-        QVERIFY(program.find<Panel>(form, "p3").isVisible());
-        QVERIFY(!program.find<Panel>(form, "P2").isVisible());
+        ProgramUnderTest::Click(program.Find<Panel>(form, "Panel48"));
+        ProgramUnderTest::Click(program.Find<Panel>(form, "Panel19"));
+        ChooseEntry(program.Find<ListBox>(form, "LB1"), "政治");
+        ProgramUnderTest::Click(program.Find<Panel>(form, "Panel51")); // page 3
+        QVERIFY(program.Find<Panel>(form, "p3").isVisible());
+        QVERIFY(!program.Find<Panel>(form, "P2").isVisible());
         QVERIFY(program.values.SelectedButtonName.empty());
-        QCOMPARE(program.find<Panel>(form, "Panel19").bevelInner(), Panel::Bevel::Raised);
-        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+        QCOMPARE(program.Find<Panel>(form, "Panel19").BevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(program.values.listing.CurrentNodeId, std::string("1160"));
         QCOMPARE(Tag(form), 20);
 
         // A click on the strip beside its buttons changes nothing.
-        Panel& strip = program.find<Panel>(form, "Panel76");
+        Panel& strip = program.Find<Panel>(form, "Panel76");
         QTest::mouseClick(&strip, Qt::LeftButton, {}, QPoint(120, 16));
-        QVERIFY(program.find<Panel>(form, "p3").isVisible());
-        QCOMPARE(program.values.CurrentNodeId, std::string("1160"));
+        QVERIFY(program.Find<Panel>(form, "p3").isVisible());
+        QCOMPARE(program.values.listing.CurrentNodeId, std::string("1160"));
     }
 
-    void noToTheDownloadQuestionDoesNothing() {
+    void NoToTheDownloadQuestionDoesNothing() {
         ProgramUnderTest program;
         program.dialogs.answers = {Dialogs::Answer::No};
-        Panel& browse = program.find<Panel>(*program.form1, "PanelOnlineView");
-        ProgramUnderTest::click(browse);
+        Panel& browse = program.Find<Panel>(*program.form1, "PanelOnlineView");
+        ProgramUnderTest::Click(browse);
         QCOMPARE(program.dialogs.questions, QStringList{kDownloadQuestion});
         QVERIFY(program.form1->isVisible());
         QVERIFY(!program.form3->isVisible());
-        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(browse.BevelInner(), Panel::Bevel::Raised);
         QCOMPARE(Tag(*program.form3), 0);
-        QVERIFY(!QFile::exists(program.path("tmp")));
+        QVERIFY(!QFile::exists(program.Path("tmp")));
     }
 
-    void sortRadioSetsTheSortType() {
+    void SortRadioSetsTheSortType() {
         ProgramUnderTest program;
-        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton3"));
-        QCOMPARE(program.values.SortType, 3);
-        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton2"));
-        QCOMPARE(program.values.SortType, 2);
-        QVERIFY(program.find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
+        ProgramUnderTest::Click(program.Find<QRadioButton>(*program.form1, "RadioButton3"));
+        QCOMPARE(program.values.listing.SortType, 3);
+        ProgramUnderTest::Click(program.Find<QRadioButton>(*program.form1, "RadioButton2"));
+        QCOMPARE(program.values.listing.SortType, 2);
+        QVERIFY(program.Find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
     }
 
     // The page range is read at the launch of a download; no store answers here, so the
     // run itself fails and the catalogue window comes back.
-    void pageRangeIsReadAtEveryDownload_data() {
+    void PageRangeIsReadAtEveryDownload_data() {
         QTest::addColumn<bool>("ticked");
         QTest::addColumn<QString>("first");
         QTest::addColumn<QString>("last");
@@ -199,39 +199,39 @@ private slots:
         QTest::newRow("range off") << false << "30"
                                    << "40" << 1 << 50;
     }
-    void pageRangeIsReadAtEveryDownload() {
+    void PageRangeIsReadAtEveryDownload() {
         QFETCH(bool, ticked);
         QFETCH(QString, first);
         QFETCH(QString, last);
         ProgramUnderTest program;
         TForm1& form = *program.form1;
         if (ticked)
-            ProgramUnderTest::click(program.find<QCheckBox>(form, "CheckBox1"));
-        QCOMPARE(program.find<QLineEdit>(form, "Edit1").isEnabled(), ticked);
-        program.find<QLineEdit>(form, "Edit1").setText(first);
-        program.find<QLineEdit>(form, "Edit2").setText(last);
+            ProgramUnderTest::Click(program.Find<QCheckBox>(form, "CheckBox1"));
+        QCOMPARE(program.Find<QLineEdit>(form, "Edit1").isEnabled(), ticked);
+        program.Find<QLineEdit>(form, "Edit1").setText(first);
+        program.Find<QLineEdit>(form, "Edit2").setText(last);
         program.dialogs.answers = {Dialogs::Answer::Yes};
-        ProgramUnderTest::click(program.find<Panel>(form, "PanelOnlineView"));
-        QTEST(program.values.FirstPage, "firstPage");
-        QTEST(program.values.LastPage, "lastPage");
+        ProgramUnderTest::Click(program.Find<Panel>(form, "PanelOnlineView"));
+        QTEST(program.values.listing.FirstPage, "firstPage");
+        QTEST(program.values.listing.LastPage, "lastPage");
         QVERIFY(program.dialogs.unexpected.isEmpty());
     }
 
-    void anEmptyPageBoxEndsTheBrowseQuietly() {
+    void AnEmptyPageBoxEndsTheBrowseQuietly() {
         ProgramUnderTest program;
         TForm1& form = *program.form1;
-        ProgramUnderTest::click(program.find<QCheckBox>(form, "CheckBox1"));
-        program.find<QLineEdit>(form, "Edit1").clear();
+        ProgramUnderTest::Click(program.Find<QCheckBox>(form, "CheckBox1"));
+        program.Find<QLineEdit>(form, "Edit1").clear();
         program.dialogs.answers = {Dialogs::Answer::Yes};
-        Panel& browse = program.find<Panel>(form, "PanelOnlineView");
-        ProgramUnderTest::click(browse);
+        Panel& browse = program.Find<Panel>(form, "PanelOnlineView");
+        ProgramUnderTest::Click(browse);
         QVERIFY(form.isVisible());
-        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(browse.BevelInner(), Panel::Bevel::Raised);
         QVERIFY(program.dialogs.errors.isEmpty());
-        QVERIFY(!QFile::exists(program.path("tmp")));
+        QVERIFY(!QFile::exists(program.Path("tmp")));
     }
 
-    void pageBoxesTakeOnlyNumbersFromOneToFifty_data() {
+    void PageBoxesTakeOnlyNumbersFromOneToFifty_data() {
         QTest::addColumn<QString>("before");
         QTest::addColumn<QString>("typed");
         QTest::addColumn<QString>("after");
@@ -271,24 +271,24 @@ private slots:
                                            << ""
                                            << "'' is not a valid integer value";
     }
-    void pageBoxesTakeOnlyNumbersFromOneToFifty() {
+    void PageBoxesTakeOnlyNumbersFromOneToFifty() {
         QFETCH(QString, before);
         QFETCH(QString, typed);
         QFETCH(QString, after);
         QFETCH(QString, error);
         ProgramUnderTest program;
-        ProgramUnderTest::click(program.find<QCheckBox>(*program.form1, "CheckBox1"));
-        QLineEdit& edit = program.find<QLineEdit>(*program.form1, "Edit2");
+        ProgramUnderTest::Click(program.Find<QCheckBox>(*program.form1, "CheckBox1"));
+        QLineEdit& edit = program.Find<QLineEdit>(*program.form1, "Edit2");
         edit.setText(before);
         Type(edit, typed);
         QCOMPARE(edit.text(), after);
         QCOMPARE(program.dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
     }
 
-    void backspaceEmptiesTheBoxAndTheNextDigitIsRefused() {
+    void BackspaceEmptiesTheBoxAndTheNextDigitIsRefused() {
         ProgramUnderTest program;
-        ProgramUnderTest::click(program.find<QCheckBox>(*program.form1, "CheckBox1"));
-        QLineEdit& edit = program.find<QLineEdit>(*program.form1, "Edit1");
+        ProgramUnderTest::Click(program.Find<QCheckBox>(*program.form1, "CheckBox1"));
+        QLineEdit& edit = program.Find<QLineEdit>(*program.form1, "Edit1");
         edit.setText("5");
         QTest::keyClick(&edit, Qt::Key_Backspace);
         QCOMPARE(edit.text(), QString());
@@ -299,57 +299,57 @@ private slots:
 
     // The catch-all: a failure on the way shows the catalogue window again, says nothing,
     // and keeps what was done before it (here the listing window's tag).
-    void catchAllBringsTheCatalogueWindowBack() {
+    void CatchAllBringsTheCatalogueWindowBack() {
         ProgramUnderTest program;
-        std::ofstream(program.path("tmp").toStdString()) << "not a folder";
+        std::ofstream(program.Path("tmp").toStdString()) << "not a folder";
         program.dialogs.answers = {Dialogs::Answer::Yes};
-        Panel& browse = program.find<Panel>(*program.form1, "PanelOnlineView");
-        ProgramUnderTest::click(browse);
+        Panel& browse = program.Find<Panel>(*program.form1, "PanelOnlineView");
+        ProgramUnderTest::Click(browse);
         QVERIFY(program.form1->isVisible());
         QVERIFY(!program.form3->isVisible());
-        QCOMPARE(browse.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(browse.BevelInner(), Panel::Bevel::Raised);
         QCOMPARE(Tag(*program.form3), 56109);
         QVERIFY(program.dialogs.errors.isEmpty());
         QVERIFY(program.dialogs.unexpected.isEmpty());
     }
 
     // With no store to reach, the browse page of an earlier run is scanned again.
-    void loadingAListFileShowsItInTheListingWindow() {
+    void LoadingAListFileShowsItInTheListingWindow() {
         ProgramUnderTest program;
         QVERIFY(QDir(program.home.path()).mkpath("tmp"));
-        std::ofstream(program.path("tmp/web.htm").toStdString()) << "<html>no bestsellers</html>";
-        const QString file = program.path("three.list");
+        std::ofstream(program.Path("tmp/web.htm").toStdString()) << "<html>no bestsellers</html>";
+        const QString file = program.Path("three.list");
         std::ofstream(file.toStdString(), std::ios::binary) << "a\nb\r\nc";
         program.dialogs.files = {file};
-        ProgramUnderTest::click(program.find<QRadioButton>(*program.form1, "RadioButton5"));
+        ProgramUnderTest::Click(program.Find<QRadioButton>(*program.form1, "RadioButton5"));
         QVERIFY(program.dialogs.errors.isEmpty());
         QVERIFY(!program.form1->isVisible());
         QVERIFY(program.form3->isVisible());
-        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").lines(),
+        QCOMPARE(program.Find<ListBox>(*program.form3, "ListBox1").Lines(),
                  (std::vector<std::string>{"a", "b", "c"}));
-        QVERIFY(program.find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
+        QVERIFY(program.Find<QRadioButton>(*program.form1, "RadioOnline").isChecked());
         QCOMPARE(Tag(*program.form3), 0);
         QCOMPARE(program.dialogs.lastFileDialog.filter,
                  QString::fromUtf8("（列表文件*.list） (*.list)"));
         QVERIFY(program.form3->findChild<QWidget*>("WebBrowser1") != nullptr);
         // The fallback notice stands where the notice host cannot be reached.
-        std::ifstream page(program.path("tmp/tmp.htm").toStdString(), std::ios::binary);
+        std::ifstream page(program.Path("tmp/tmp.htm").toStdString(), std::ios::binary);
         const std::string text((std::istreambuf_iterator<char>(page)), {});
         QVERIFY(text.starts_with("<htm><base target=_Blank><body><br><a href="));
     }
 
-    void loadingAListFileFailsLoudlyWhenTheRecommendationsCannotBeShown() {
+    void LoadingAListFileFailsLoudlyWhenTheRecommendationsCannotBeShown() {
         ProgramUnderTest program;
-        std::ofstream(program.path("tmp").toStdString()) << "not a folder";
-        const QString file = program.path("three.list");
+        std::ofstream(program.Path("tmp").toStdString()) << "not a folder";
+        const QString file = program.Path("three.list");
         std::ofstream(file.toStdString(), std::ios::binary) << "a\r\nb\r\nc\r\n";
         program.dialogs.files = {file};
-        QRadioButton& load = program.find<QRadioButton>(*program.form1, "RadioButton5");
-        ProgramUnderTest::click(load);
+        QRadioButton& load = program.Find<QRadioButton>(*program.form1, "RadioButton5");
+        ProgramUnderTest::Click(load);
         QCOMPARE(program.dialogs.errors.size(), 1);
         QVERIFY(program.form1->isVisible());
         QVERIFY(load.isChecked());
-        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").count(), 0);
+        QCOMPARE(program.Find<ListBox>(*program.form3, "ListBox1").count(), 0);
     }
 };
 

@@ -5,8 +5,8 @@ namespace vellumo::testing {
 DemoStore::DemoStore()
     : previousStoreHost_(qgetenv("VELLUMO_STORE_HOST")),
       previousNoticeHost_(qgetenv("VELLUMO_NOTICE_HOST")), process_(VELLUMO_DEMO_STORE_PATH) {
-    qputenv("VELLUMO_STORE_HOST", QByteArray::fromStdString(host()));
-    qputenv("VELLUMO_NOTICE_HOST", QByteArray::fromStdString(host()));
+    qputenv("VELLUMO_STORE_HOST", QByteArray::fromStdString(Host()));
+    qputenv("VELLUMO_NOTICE_HOST", QByteArray::fromStdString(Host()));
 }
 
 DemoStore::~DemoStore() {

@@ -17,7 +17,7 @@ public:
     DemoStore(const DemoStore&) = delete;
     DemoStore& operator=(const DemoStore&) = delete;
 
-    const std::string& host() const { return process_.origin(); }
+    const std::string& Host() const { return process_.Origin(); }
 
 private:
     QByteArray previousStoreHost_;

@@ -30,14 +30,14 @@ public:
         QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
         connect(&server_, &QTcpServer::newConnection, this, [this] {
             while (QTcpSocket* socket = server_.nextPendingConnection())
-                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { answer(*socket); });
+                connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(*socket); });
         });
     }
 
-    std::string host() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
+    std::string Host() const { return "http://127.0.0.1:" + std::to_string(server_.serverPort()); }
 
 private:
-    void answer(QTcpSocket& socket) {
+    void Answer(QTcpSocket& socket) {
         QByteArray& pending = pending_[&socket];
         pending += socket.readAll();
         for (qsizetype end = pending.indexOf("\r\n\r\n"); end >= 0;
@@ -61,7 +61,7 @@ class ListingCancelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void cancelKeepsTheLinesSoFar() {
+    void CancelKeepsTheLinesSoFar() {
         // The first page of node 56109 as the demo store serves it, and its lines.
         QByteArray firstPage;
         std::vector<std::string> firstLines;
@@ -76,12 +76,12 @@ private slots:
         QVERIFY(!firstLines.empty());
 
         StallingStore store(firstPage);
-        qputenv("VELLUMO_STORE_HOST", QByteArray::fromStdString(store.host()));
+        qputenv("VELLUMO_STORE_HOST", QByteArray::fromStdString(store.Host()));
         ProgramUnderTest program;
         qputenv("VELLUMO_STORE_HOST", "http://127.0.0.1:1");
         // The bestseller page cannot be had: the one of an earlier run is scanned instead.
         QVERIFY(QDir(program.home.path()).mkpath("tmp"));
-        std::ofstream(program.path("tmp/web.htm").toStdString()) << "<html></html>";
+        std::ofstream(program.Path("tmp/web.htm").toStdString()) << "<html></html>";
 
         QString shownProgress;
         bool wasModal = false;
@@ -99,14 +99,14 @@ private slots:
         });
         watcher.start(5);
         program.dialogs.answers = {Dialogs::Answer::Yes};
-        ProgramUnderTest::click(program.find<Panel>(*program.form1, "PanelOnlineView"));
+        ProgramUnderTest::Click(program.Find<Panel>(*program.form1, "PanelOnlineView"));
         watcher.stop();
 
         QCOMPARE(shownProgress, QString::fromUtf8("已下载第1页，共%1行").arg(firstLines.size()));
         QVERIFY(wasModal);
         QVERIFY(program.form3->isVisible());
         QVERIFY(!program.form3->findChild<QWidget*>("ProgressWindow")->isVisible());
-        QCOMPARE(program.find<ListBox>(*program.form3, "ListBox1").lines(), firstLines);
+        QCOMPARE(program.Find<ListBox>(*program.form3, "ListBox1").Lines(), firstLines);
         QVERIFY(program.dialogs.errors.isEmpty());
     }
 };

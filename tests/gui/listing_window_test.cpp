@@ -52,7 +52,7 @@ class ListingWindowTest : public QObject {
 private slots:
     void init() {
         program_ = std::make_unique<ProgramUnderTest>();
-        const QString file = program_->path("books.list");
+        const QString file = program_->Path("books.list");
         WriteListFile(file.toStdString(), kLines);
         program_->form3->LoadListFile(file.toStdString());
         program_->form1->hide();
@@ -63,95 +63,95 @@ private slots:
         program_.reset();
     }
 
-    void filteringShowsTheMatchingLinesAndSavingTakesTheVisibleList() {
-        Panel& searchIn = find<Panel>("PanelSearchIn");
-        find<QLineEdit>("Edit1").setText(QString::fromUtf8("人民文学出版社  1998"));
-        ProgramUnderTest::click(searchIn);
-        QCOMPARE(searchIn.tag(), 1);
-        QCOMPARE(searchIn.caption(), QString::fromUtf8("返回清单"));
-        ListBox& filtered = find<ListBox>("ListBox2");
+    void FilteringShowsTheMatchingLinesAndSavingTakesTheVisibleList() {
+        Panel& searchIn = Find<Panel>("PanelSearchIn");
+        Find<QLineEdit>("Edit1").setText(QString::fromUtf8("人民文学出版社  1998"));
+        ProgramUnderTest::Click(searchIn);
+        QCOMPARE(searchIn.Tag(), 1);
+        QCOMPARE(searchIn.Caption(), QString::fromUtf8("返回清单"));
+        ListBox& filtered = Find<ListBox>("ListBox2");
         QVERIFY(filtered.isVisible());
-        QVERIFY(!find<ListBox>("ListBox1").isVisible());
-        QCOMPARE(filtered.lines(), std::vector<std::string>{kLines[1]});
+        QVERIFY(!Find<ListBox>("ListBox1").isVisible());
+        QCOMPARE(filtered.Lines(), std::vector<std::string>{kLines[1]});
 
-        const QString saved = program_->path("filtered.list");
+        const QString saved = program_->Path("filtered.list");
         program_->dialogs.files = {saved};
-        ProgramUnderTest::click(find<Panel>("PanelSave"));
+        ProgramUnderTest::Click(Find<Panel>("PanelSave"));
         QCOMPARE(ReadBytes(saved), kLines[1] + "\r\n");
         QCOMPARE(program_->dialogs.lastFileDialog.folder, program_->home.path() + "/");
 
         // Back to the full list; the filtered list keeps its lines until the next filtering.
-        ProgramUnderTest::click(searchIn);
-        QCOMPARE(searchIn.tag(), 0);
-        QCOMPARE(searchIn.caption(), QString::fromUtf8("清单内搜索"));
-        QVERIFY(find<ListBox>("ListBox1").isVisible());
+        ProgramUnderTest::Click(searchIn);
+        QCOMPARE(searchIn.Tag(), 0);
+        QCOMPARE(searchIn.Caption(), QString::fromUtf8("清单内搜索"));
+        QVERIFY(Find<ListBox>("ListBox1").isVisible());
         QVERIFY(!filtered.isVisible());
         QCOMPARE(filtered.count(), 1);
         QVERIFY(program_->form3->isVisible());
     }
 
-    void filteringForTheIdMarkerKeepsEveryLineAndTheHintTextNone() {
-        ProgramUnderTest::click(find<Panel>("PanelSearchIn"));
-        QCOMPARE(find<ListBox>("ListBox2").count(), 0); // the hint text is searched as typed
-        ProgramUnderTest::click(find<Panel>("PanelSearchIn"));
-        find<QLineEdit>("Edit1").setText(QString::fromUtf8("ID："));
-        ProgramUnderTest::click(find<Panel>("PanelSearchIn"));
-        QCOMPARE(find<ListBox>("ListBox2").lines(), kLines);
+    void FilteringForTheIdMarkerKeepsEveryLineAndTheHintTextNone() {
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchIn"));
+        QCOMPARE(Find<ListBox>("ListBox2").count(), 0); // the hint text is searched as typed
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchIn"));
+        Find<QLineEdit>("Edit1").setText(QString::fromUtf8("ID："));
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchIn"));
+        QCOMPARE(Find<ListBox>("ListBox2").Lines(), kLines);
     }
 
-    void cancellingTheSaveDialogWritesNothing() {
+    void CancellingTheSaveDialogWritesNothing() {
         program_->dialogs.files = {QString()};
-        ProgramUnderTest::click(find<Panel>("PanelSave"));
+        ProgramUnderTest::Click(Find<Panel>("PanelSave"));
         QVERIFY(program_->dialogs.errors.isEmpty());
         QCOMPARE(QDir(program_->home.path()).entryList(QDir::Files), QStringList{"books.list"});
     }
 
-    void closingSavesTheFullListAndBringsTheCatalogueWindowBack() {
-        program_->values.CurrentNodeId = "1160";
-        find<QLineEdit>("Edit1").setText("zjbk103");
-        ProgramUnderTest::click(find<Panel>("PanelSearchIn"));
+    void ClosingSavesTheFullListAndBringsTheCatalogueWindowBack() {
+        program_->values.listing.CurrentNodeId = "1160";
+        Find<QLineEdit>("Edit1").setText("zjbk103");
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchIn"));
         program_->form3->close();
         QVERIFY(!program_->form3->isVisible());
         QVERIFY(program_->form1->isVisible());
-        QCOMPARE(ReadBytes(program_->path("data/1160")), JoinListText(kLines));
+        QCOMPARE(ReadBytes(program_->Path("data/1160")), JoinListText(kLines));
         // The window keeps its state for the next time it is shown.
-        QCOMPARE(find<Panel>("PanelSearchIn").caption(), QString::fromUtf8("返回清单"));
-        QCOMPARE(find<ListBox>("ListBox2").count(), 1);
+        QCOMPARE(Find<Panel>("PanelSearchIn").Caption(), QString::fromUtf8("返回清单"));
+        QCOMPARE(Find<ListBox>("ListBox2").count(), 1);
     }
 
-    void aListThatCannotBeSavedIsReportedAndTheWindowClosesAllTheSame() {
-        program_->values.CurrentNodeId = "1160";
-        std::ofstream(program_->path("data").toStdString()) << "not a folder";
+    void AListThatCannotBeSavedIsReportedAndTheWindowClosesAllTheSame() {
+        program_->values.listing.CurrentNodeId = "1160";
+        std::ofstream(program_->Path("data").toStdString()) << "not a folder";
         program_->form3->close();
         QCOMPARE(program_->dialogs.errors.size(), 1);
         QVERIFY(!program_->form3->isVisible());
         QVERIFY(program_->form1->isVisible());
     }
 
-    void theRecommendationsButtonTogglesThePanel() {
-        Panel& toggle = find<Panel>("Panel2");
-        Panel& panel = find<Panel>("PanelTuiJian");
+    void TheRecommendationsButtonTogglesThePanel() {
+        Panel& toggle = Find<Panel>("Panel2");
+        Panel& panel = Find<Panel>("PanelTuiJian");
         QVERIFY(panel.isVisible());
-        ProgramUnderTest::click(toggle);
+        ProgramUnderTest::Click(toggle);
         QVERIFY(!panel.isVisible());
-        QCOMPARE(toggle.caption(), QString::fromUtf8("显示推荐"));
-        QCOMPARE(toggle.tag(), 1);
-        QCOMPARE(toggle.bevelInner(), Panel::Bevel::Raised);
+        QCOMPARE(toggle.Caption(), QString::fromUtf8("显示推荐"));
+        QCOMPARE(toggle.Tag(), 1);
+        QCOMPARE(toggle.BevelInner(), Panel::Bevel::Raised);
         // A double-click is a click and a second toggle.
         QTest::mouseDClick(&toggle, Qt::LeftButton, {}, toggle.rect().center());
         QVERIFY(panel.isVisible());
-        QCOMPARE(toggle.caption(), QString::fromUtf8("隐藏推荐"));
-        QCOMPARE(toggle.tag(), 0);
+        QCOMPARE(toggle.Caption(), QString::fromUtf8("隐藏推荐"));
+        QCOMPARE(toggle.Tag(), 0);
     }
 
-    void openingTheDetailPageTakesTheSelectedLinesId() {
+    void OpeningTheDetailPageTakesTheSelectedLinesId() {
         BrowserRecorder browser;
-        ProgramUnderTest::click(find<Panel>("PanelOpen"));
+        ProgramUnderTest::Click(Find<Panel>("PanelOpen"));
         QCOMPARE(program_->dialogs.errors, QStringList{"List index out of bounds (-1)"});
         QVERIFY(browser.opened.isEmpty());
 
-        find<ListBox>("ListBox1").setCurrentRow(1);
-        ProgramUnderTest::click(find<Panel>("PanelOpen"));
+        Find<ListBox>("ListBox1").setCurrentRow(1);
+        ProgramUnderTest::Click(Find<Panel>("PanelOpen"));
         QCOMPARE(browser.opened.size(), 1);
         QCOMPARE(browser.opened.back().toString().toStdString(),
                  program_->settings.storeHost +
@@ -159,9 +159,9 @@ private slots:
 
         // In the filtered view the line comes from the filtered list; a double-click on it
         // opens it too.
-        find<QLineEdit>("Edit1").setText("zjbk103");
-        ProgramUnderTest::click(find<Panel>("PanelSearchIn"));
-        ListBox& filtered = find<ListBox>("ListBox2");
+        Find<QLineEdit>("Edit1").setText("zjbk103");
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchIn"));
+        ListBox& filtered = Find<ListBox>("ListBox2");
         QCoreApplication::processEvents(); // lays the items out
         const QRect first = filtered.visualItemRect(filtered.item(0));
         QTest::mouseClick(filtered.viewport(), Qt::LeftButton, {}, first.center());
@@ -170,20 +170,20 @@ private slots:
         QVERIFY(browser.opened.back().toString().contains("prodid=zjbk103&"));
     }
 
-    void nothingOpensForAnEmptyList() {
+    void NothingOpensForAnEmptyList() {
         BrowserRecorder browser;
-        const QString empty = program_->path("empty.list");
+        const QString empty = program_->Path("empty.list");
         WriteListFile(empty.toStdString(), {});
         program_->form3->LoadListFile(empty.toStdString());
-        ProgramUnderTest::click(find<Panel>("PanelOpen"));
+        ProgramUnderTest::Click(Find<Panel>("PanelOpen"));
         QVERIFY(browser.opened.isEmpty());
         QVERIFY(program_->dialogs.errors.isEmpty());
     }
 
-    void siteSearchSendsTheTypedBytes() {
+    void SiteSearchSendsTheTypedBytes() {
         BrowserRecorder browser;
-        find<QLineEdit>("Edit1").setText(QString::fromUtf8("红楼 梦"));
-        ProgramUnderTest::click(find<Panel>("PanelSearchOut"));
+        Find<QLineEdit>("Edit1").setText(QString::fromUtf8("红楼 梦"));
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchOut"));
         QCOMPARE(browser.opened.size(), 1);
         QCOMPARE(browser.opened.front().toEncoded(),
                  QByteArray::fromStdString(program_->settings.storeHost) +
@@ -191,21 +191,21 @@ private slots:
     }
 
     // The offscreen platform has no browser to start: the standard error box says so.
-    void aBrowserThatCannotBeStartedIsReported() {
-        ProgramUnderTest::click(find<Panel>("PanelSearchOut"));
+    void ABrowserThatCannotBeStartedIsReported() {
+        ProgramUnderTest::Click(Find<Panel>("PanelSearchOut"));
         QCOMPARE(program_->dialogs.errors.size(), 1);
         QVERIFY(program_->dialogs.errors.front().startsWith("Cannot open the browser for http://"));
     }
 
-    void doubleClickSelectsTheWholeSearchText() {
-        QLineEdit& edit = find<QLineEdit>("Edit1");
+    void DoubleClickSelectsTheWholeSearchText() {
+        QLineEdit& edit = Find<QLineEdit>("Edit1");
         QTest::mouseDClick(&edit, Qt::LeftButton, {}, QPoint(5, 5));
         QCOMPARE(edit.selectedText(), edit.text());
     }
 
 private:
-    template <typename T> T& find(const char* name) {
-        return program_->find<T>(*program_->form3, name);
+    template <typename T> T& Find(const char* name) {
+        return program_->Find<T>(*program_->form3, name);
     }
 
     std::unique_ptr<ProgramUnderTest> program_;

@@ -8,12 +8,12 @@ ProgramUnderTest::ProgramUnderTest() {
     qputenv("VELLUMO_HOME", home.path().toUtf8());
     settings = StoreSettings::FromEnvironment();
     form1 = std::make_unique<TForm1>(values, dialogs);
-    form3 = std::make_unique<TForm3>(values, dialogs, http, settings, *form1);
+    form3 = std::make_unique<TForm3>(values.listing, dialogs, http, settings, *form1);
     form1->setListWindow(form3.get());
     ShowAndActivate(*form1);
 }
 
-void ProgramUnderTest::click(QWidget& control) {
+void ProgramUnderTest::Click(QWidget& control) {
     QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
 }
 

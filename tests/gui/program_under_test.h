@@ -28,8 +28,8 @@ struct ProgramUnderTest {
 
     ProgramUnderTest();
 
-    // A child of a window by its designer name; fails the test when there is none.
-    template <typename T> T& find(QWidget& window, const char* name) {
+    // A child of a window by its component name; fails the test when there is none.
+    template <typename T> T& Find(QWidget& window, const char* name) {
         T* child = window.findChild<T*>(name);
         if (child == nullptr)
             qFatal("no control %s in %s", name, qPrintable(window.objectName()));
@@ -37,10 +37,10 @@ struct ProgramUnderTest {
     }
 
     // A mouse click on a control (a panel button, a radio, a check box).
-    static void click(QWidget& control);
+    static void Click(QWidget& control);
 
     // The full path of a file below the program folder.
-    QString path(const QString& relative) const { return home.filePath(relative); }
+    QString Path(const QString& relative) const { return home.filePath(relative); }
 };
 
 } // namespace vellumo::testing

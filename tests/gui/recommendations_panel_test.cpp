@@ -19,7 +19,7 @@ class RecommendationsPanelTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void showsTheLocalPageAndSendsItsLinksToTheExternalBrowser() {
+    void ShowsTheLocalPageAndSendsItsLinksToTheExternalBrowser() {
         QTemporaryDir folder;
         std::ofstream(folder.filePath("secret.htm").toStdString()) << "secret";
         const std::string page =
@@ -39,9 +39,9 @@ private slots:
         RecommendationsPanel panel([&](const QUrl& url) { opened.append(url); });
         panel.resize(600, 250);
         panel.show();
-        QVERIFY(panel.browser() == nullptr);
-        panel.showPage(folder.filePath("tmp.htm").toStdString());
-        QWebEngineView* browser = panel.browser();
+        QVERIFY(panel.Browser() == nullptr);
+        panel.ShowPage(folder.filePath("tmp.htm").toStdString());
+        QWebEngineView* browser = panel.Browser();
         QVERIFY(browser != nullptr);
         QCOMPARE(browser->objectName(), QString("WebBrowser1"));
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);

@@ -25,32 +25,32 @@ class ScreenshotTest : public QObject {
 private slots:
     void initTestCase() { QVERIFY(QDir().mkpath(VELLUMO_SCREENSHOT_DIR)); }
 
-    void catalogueWindowAfterStartUp() {
+    void CatalogueWindowAfterStartUp() {
         ProgramUnderTest program;
         QVERIFY(QTest::qWaitForWindowExposed(program.form1.get()));
-        save(*program.form1, "catalogue-window.png");
+        Save(*program.form1, "catalogue-window.png");
     }
 
-    void listingWindowAfterARun() {
+    void ListingWindowAfterARun() {
         DemoStore store;
         ProgramUnderTest program;
         program.dialogs.answers = {Dialogs::Answer::Yes};
-        ProgramUnderTest::click(program.find<Panel>(*program.form1, "PanelOnlineView"));
+        ProgramUnderTest::Click(program.Find<Panel>(*program.form1, "PanelOnlineView"));
         TForm3& form = *program.form3;
         QVERIFY(form.isVisible());
-        QVERIFY(program.find<ListBox>(form, "ListBox1").count() > 0);
-        auto& browser = program.find<QWebEngineView>(form, "WebBrowser1");
+        QVERIFY(program.Find<ListBox>(form, "ListBox1").count() > 0);
+        auto& browser = program.Find<QWebEngineView>(form, "WebBrowser1");
         QSignalSpy loaded(&browser, &QWebEngineView::loadFinished);
         QVERIFY(loaded.wait(30000));
         QCOMPARE(loaded.front().front().toBool(), true);
         QVERIFY(QTest::qWaitForWindowExposed(&form));
         // The frames paint a little after the page reports itself loaded.
         QTest::qWait(1500);
-        save(form, "listing-window.png");
+        Save(form, "listing-window.png");
     }
 
 private:
-    static void save(QWidget& window, const char* name) {
+    static void Save(QWidget& window, const char* name) {
         const QPixmap shot = window.screen()->grabWindow(window.winId());
         QVERIFY(!shot.isNull());
         QCOMPARE(shot.size(), window.size());

@@ -21,15 +21,15 @@ void ScriptedDialogs::ShowError(QWidget*, std::string_view message) {
 
 std::optional<QString> ScriptedDialogs::ChooseFileToOpen(QWidget*,
                                                          const FileDialogOptions& options) {
-    return nextFile(options);
+    return NextFile(options);
 }
 
 std::optional<QString> ScriptedDialogs::ChooseFileToSave(QWidget*,
                                                          const FileDialogOptions& options) {
-    return nextFile(options);
+    return NextFile(options);
 }
 
-std::optional<QString> ScriptedDialogs::nextFile(const FileDialogOptions& options) {
+std::optional<QString> ScriptedDialogs::NextFile(const FileDialogOptions& options) {
     lastFileDialog = options;
     if (files.empty()) {
         unexpected.append("file dialog");

@@ -31,7 +31,7 @@ public:
     FileDialogOptions lastFileDialog;
 
 private:
-    std::optional<QString> nextFile(const FileDialogOptions& options);
+    std::optional<QString> NextFile(const FileDialogOptions& options);
 };
 
 } // namespace vellumo::testing

@@ -29,18 +29,18 @@ TEST(HttpClientTest, SendsExactlyTheRequestLineAndHeadersInOrder) {
     LoopbackServer server(Script({Respond("200 OK", "hello")}));
     HttpClient client;
     const std::string target = "/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109";
-    EXPECT_EQ(client.Get(server.origin() + target), "hello");
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0], ExpectedHead(target, server.port()));
+    EXPECT_EQ(client.Get(server.Origin() + target), "hello");
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0], ExpectedHead(target, server.Port()));
 }
 
 TEST(HttpClientTest, SendsTheTargetBytesUnchanged) {
     LoopbackServer server(Script({Respond("200 OK", "")}));
     HttpClient client;
     const std::string target = "/search/search.asp?searchWord=a b\xBE\xAD%7E";
-    client.Get(server.origin() + target);
-    ASSERT_EQ(server.requests().size(), 1u);
-    EXPECT_EQ(server.requests()[0], ExpectedHead(target, server.port()));
+    client.Get(server.Origin() + target);
+    ASSERT_EQ(server.Requests().size(), 1u);
+    EXPECT_EQ(server.Requests()[0], ExpectedHead(target, server.Port()));
 }
 
 TEST(HttpClientTest, SendsCookiesOfEarlierResponsesAndKeepsTheConnection) {
@@ -52,14 +52,14 @@ TEST(HttpClientTest, SendsCookiesOfEarlierResponsesAndKeepsTheConnection) {
     }));
     HttpClient client;
     for (const char* body : {"one", "two", "three", "four"})
-        EXPECT_EQ(client.Get(server.origin() + "/p"), body);
-    const auto requests = server.requests();
+        EXPECT_EQ(client.Get(server.Origin() + "/p"), body);
+    const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 4u);
-    EXPECT_EQ(requests[0], ExpectedHead("/p", server.port()));
-    EXPECT_EQ(requests[1], ExpectedHead("/p", server.port(), "session=abc"));
-    EXPECT_EQ(requests[2], ExpectedHead("/p", server.port(), "session=abc; lang=zh; seen=1"));
-    EXPECT_EQ(requests[3], ExpectedHead("/p", server.port(), "session=xyz; lang=zh; seen=1"));
-    EXPECT_EQ(server.connections(), 1);
+    EXPECT_EQ(requests[0], ExpectedHead("/p", server.Port()));
+    EXPECT_EQ(requests[1], ExpectedHead("/p", server.Port(), "session=abc"));
+    EXPECT_EQ(requests[2], ExpectedHead("/p", server.Port(), "session=abc; lang=zh; seen=1"));
+    EXPECT_EQ(requests[3], ExpectedHead("/p", server.Port(), "session=xyz; lang=zh; seen=1"));
+    EXPECT_EQ(server.Connections(), 1);
     EXPECT_EQ(client.Cookies().CookieHeader("127.0.0.1"), "session=xyz; lang=zh; seen=1");
 }
 
@@ -69,9 +69,9 @@ TEST(HttpClientTest, KeepsCookiesOfFailedResponses) {
         Respond("200 OK", "ok"),
     }));
     HttpClient client;
-    EXPECT_THROW(client.Get(server.origin() + "/a"), HttpError);
-    client.Get(server.origin() + "/b");
-    EXPECT_EQ(server.requests().at(1), ExpectedHead("/b", server.port(), "visit=1"));
+    EXPECT_THROW(client.Get(server.Origin() + "/a"), HttpError);
+    client.Get(server.Origin() + "/b");
+    EXPECT_EQ(server.Requests().at(1), ExpectedHead("/b", server.Port(), "visit=1"));
 }
 
 struct FailureCase {
@@ -87,15 +87,15 @@ TEST_P(HttpFailureTest, FailsWithoutFollowing) {
     LoopbackServer server(Script({GetParam().response, Respond("200 OK", "after")}));
     HttpClient client;
     try {
-        client.Get(server.origin() + "/x");
+        client.Get(server.Origin() + "/x");
         FAIL() << "the request did not fail";
     } catch (const HttpError& error) {
-        EXPECT_EQ(error.failure(), GetParam().failure) << error.what();
-        EXPECT_EQ(error.status(), GetParam().status);
+        EXPECT_EQ(error.Failure(), GetParam().failure) << error.what();
+        EXPECT_EQ(error.Status(), GetParam().status);
     }
-    EXPECT_EQ(server.requests().size(), 1u) << "a redirect was followed";
+    EXPECT_EQ(server.Requests().size(), 1u) << "a redirect was followed";
     // The client keeps no error state: the next request works.
-    EXPECT_EQ(client.Get(server.origin() + "/y"), "after");
+    EXPECT_EQ(client.Get(server.Origin() + "/y"), "after");
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -125,7 +125,7 @@ class HttpBodyTest : public ::testing::TestWithParam<BodyCase> {};
 TEST_P(HttpBodyTest, ReturnsTheRawBody) {
     LoopbackServer server(Script({GetParam().response}));
     HttpClient client;
-    EXPECT_EQ(client.Get(server.origin() + "/"), GetParam().body);
+    EXPECT_EQ(client.Get(server.Origin() + "/"), GetParam().body);
 }
 
 const std::string kRawBytes("a\0b\xFF\xE4\xB8\xAD\r\n", 8);
@@ -152,14 +152,14 @@ TEST(HttpClientTest, FailsOnARefusedConnection) {
     int port = 0;
     {
         LoopbackServer closed(Script({}));
-        port = closed.port();
+        port = closed.Port();
     }
     HttpClient client;
     try {
         client.Get("http://127.0.0.1:" + std::to_string(port) + "/");
         FAIL() << "the request did not fail";
     } catch (const HttpError& error) {
-        EXPECT_EQ(error.failure(), HttpFailure::Connection);
+        EXPECT_EQ(error.Failure(), HttpFailure::Connection);
     }
 }
 
@@ -178,10 +178,10 @@ TEST(HttpClientTest, FailsOnABodyOverTheCap) {
     for (int i = 0; i < 2; ++i) {
         HttpClient client;
         try {
-            client.Get(server.origin() + "/big");
+            client.Get(server.Origin() + "/big");
             FAIL() << "the request did not fail";
         } catch (const HttpError& error) {
-            EXPECT_EQ(error.failure(), HttpFailure::TooLarge) << error.what();
+            EXPECT_EQ(error.Failure(), HttpFailure::TooLarge) << error.what();
         }
     }
 }
@@ -196,10 +196,10 @@ TEST(HttpClientTest, CancelEndsAStalledRequest) {
     });
     const auto started = std::chrono::steady_clock::now();
     try {
-        client.Get(server.origin() + "/slow", &cancel);
+        client.Get(server.Origin() + "/slow", &cancel);
         ADD_FAILURE() << "the request did not fail";
     } catch (const HttpError& error) {
-        EXPECT_EQ(error.failure(), HttpFailure::Cancelled) << error.what();
+        EXPECT_EQ(error.Failure(), HttpFailure::Cancelled) << error.what();
     }
     canceller.join();
     EXPECT_LT(std::chrono::steady_clock::now() - started, std::chrono::seconds(5));
@@ -209,8 +209,8 @@ TEST(HttpClientTest, ARaisedCancelFlagSendsNothing) {
     LoopbackServer server(Script({Respond("200 OK", "x")}));
     HttpClient client;
     const std::atomic<bool> cancel{true};
-    EXPECT_THROW(client.Get(server.origin() + "/", &cancel), HttpError);
-    EXPECT_TRUE(server.requests().empty());
+    EXPECT_THROW(client.Get(server.Origin() + "/", &cancel), HttpError);
+    EXPECT_TRUE(server.Requests().empty());
 }
 
 } // namespace

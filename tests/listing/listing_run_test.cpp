@@ -63,18 +63,18 @@ std::vector<std::string> LinesOf(const std::vector<std::vector<TestProduct>>& pa
 
 class ListingRunTest : public ::testing::Test {
 protected:
-    FakeStore store;
-    std::unique_ptr<LoopbackServer> server;
-    HttpClient client;
-    std::unique_ptr<ListingRun> run;
+    FakeStore store_;
+    std::unique_ptr<LoopbackServer> server_;
+    HttpClient client_;
+    std::unique_ptr<ListingRun> run_;
 
     void Start() {
-        server = std::make_unique<LoopbackServer>(store.Responder());
-        StoreSettings settings{server->origin(), server->origin(), "http://127.0.0.1:8003"};
-        run = std::make_unique<ListingRun>(client, settings);
+        server_ = std::make_unique<LoopbackServer>(store_.Responder());
+        StoreSettings settings{server_->Origin(), server_->Origin(), "http://127.0.0.1:8003"};
+        run_ = std::make_unique<ListingRun>(client_, settings);
     }
 
-    std::vector<std::string> Targets() { return server->targets(); }
+    std::vector<std::string> Targets() { return server_->Targets(); }
 
     static std::string Target(int sort, int page, const std::string& node = "56109") {
         static const char* suffixes[] = {"", "market", "time", "price", "dprice"};
@@ -88,36 +88,36 @@ TEST_F(ListingRunTest, RequestsThePageRangeInOrder) {
     std::vector<std::string> lines;
     std::vector<std::pair<int, size_t>> progress;
     const RunOutcome outcome =
-        run->StartListing("56109", 2, 3, 5, lines,
-                          [&](int page, size_t count) { progress.emplace_back(page, count); });
+        run_->StartListing("56109", 2, 3, 5, lines,
+                           [&](int page, size_t count) { progress.emplace_back(page, count); });
     EXPECT_EQ(outcome.end, RunEnd::LastPage);
     EXPECT_EQ(outcome.pagesFetched, 3);
     EXPECT_EQ(Targets(), (std::vector<std::string>{Target(2, 3), Target(2, 4), Target(2, 5)}));
     EXPECT_EQ(lines, LinesOf({PageProducts(3, 3), PageProducts(4, 3), PageProducts(5, 3)}));
     EXPECT_EQ(progress, (std::vector<std::pair<int, size_t>>{{3, 3}, {4, 6}, {5, 9}}));
-    EXPECT_EQ(run->PageCounter(), 6);
-    EXPECT_EQ(run->CurrentSortSuffix(), "&sortType=time");
-    EXPECT_EQ(run->Ids().prevPageFirstId, "5-1");
-    EXPECT_EQ(run->Ids().pageFirstId, "");
-    EXPECT_EQ(run->ListUrl(),
-              server->origin() + "/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109");
+    EXPECT_EQ(run_->PageCounter(), 6);
+    EXPECT_EQ(run_->CurrentSortSuffix(), "&sortType=time");
+    EXPECT_EQ(run_->Ids().PrevPageFirstId, "5-1");
+    EXPECT_EQ(run_->Ids().PageFirstId, "");
+    EXPECT_EQ(run_->ListUrl(),
+              server_->Origin() + "/browse/browse.asp?source=vantrel&sortType=time&nodeID=56109");
 }
 
 TEST_F(ListingRunTest, OnePageRangeAndEmptyRange) {
     Start();
     std::vector<std::string> lines;
-    EXPECT_EQ(run->StartListing("56109", 4, 1, 1, lines).end, RunEnd::LastPage);
+    EXPECT_EQ(run_->StartListing("56109", 4, 1, 1, lines).end, RunEnd::LastPage);
     EXPECT_EQ(Targets(), std::vector<std::string>{Target(4, 1)});
-    EXPECT_EQ(run->StartListing("56109", 1, 3, 2, lines).end, RunEnd::LastPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 3, 2, lines).end, RunEnd::LastPage);
     EXPECT_EQ(Targets().size(), 1u);
     EXPECT_TRUE(lines.empty()) << "a new run clears the list";
 }
 
 TEST_F(ListingRunTest, AFailedRequestEndsTheRunQuietlyKeepingEarlierPages) {
-    store.failures[3] = Respond("404 Not Found", "");
+    store_.failures[3] = Respond("404 Not Found", "");
     Start();
     std::vector<std::string> lines;
-    const RunOutcome outcome = run->StartListing("56109", 1, 1, 50, lines);
+    const RunOutcome outcome = run_->StartListing("56109", 1, 1, 50, lines);
     EXPECT_EQ(outcome.end, RunEnd::FailedRequest);
     EXPECT_NE(outcome.failure.find("404"), std::string::npos) << outcome.failure;
     EXPECT_EQ(outcome.pagesFetched, 2);
@@ -136,38 +136,38 @@ TEST_F(ListingRunTest, AFailedFirstRequestGivesAnEmptyList) {
 }
 
 TEST_F(ListingRunTest, APageWithoutProductsEndsTheRun) {
-    store.pages[3] = {};
+    store_.pages[3] = {};
     Start();
     std::vector<std::string> lines;
-    EXPECT_EQ(run->StartListing("56109", 1, 1, 50, lines).end, RunEnd::EmptyPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 1, 50, lines).end, RunEnd::EmptyPage);
     EXPECT_EQ(Targets().size(), 3u);
     EXPECT_EQ(lines.size(), 6u);
 }
 
 TEST_F(ListingRunTest, ARepeatOnPageTwosThirdProductEndsTheRun) {
-    store.pages[2] = PageProducts(2, 4);
-    store.pages[2][2].id = "1-1";
+    store_.pages[2] = PageProducts(2, 4);
+    store_.pages[2][2].id = "1-1";
     Start();
     std::vector<std::string> lines;
-    EXPECT_EQ(run->StartListing("56109", 1, 1, 50, lines).end, RunEnd::RepeatedPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 1, 50, lines).end, RunEnd::RepeatedPage);
     EXPECT_EQ(Targets().size(), 2u);
     EXPECT_EQ(lines, LinesOf({PageProducts(1, 3), PageProducts(2, 2)}));
 }
 
 TEST_F(ListingRunTest, APageIdenticalToThePreviousOneEndsTheRun) {
-    store.pages[2] = PageProducts(1, 3);
+    store_.pages[2] = PageProducts(1, 3);
     Start();
     std::vector<std::string> lines;
-    EXPECT_EQ(run->StartListing("56109", 1, 1, 50, lines).end, RunEnd::RepeatedPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 1, 50, lines).end, RunEnd::RepeatedPage);
     EXPECT_EQ(lines, LinesOf({PageProducts(1, 3)}));
 }
 
 TEST_F(ListingRunTest, EmptyAndInvalidNodeIdsRequestNothing) {
     Start();
     std::vector<std::string> lines{"old"};
-    EXPECT_EQ(run->StartListing("", 1, 1, 50, lines).end, RunEnd::NotStarted);
-    EXPECT_THROW(run->StartListing("12a", 1, 1, 50, lines), std::invalid_argument);
-    EXPECT_THROW(run->StartListing("99999999999", 1, 1, 50, lines), std::invalid_argument);
+    EXPECT_EQ(run_->StartListing("", 1, 1, 50, lines).end, RunEnd::NotStarted);
+    EXPECT_THROW(run_->StartListing("12a", 1, 1, 50, lines), std::invalid_argument);
+    EXPECT_THROW(run_->StartListing("99999999999", 1, 1, 50, lines), std::invalid_argument);
     EXPECT_EQ(lines, std::vector<std::string>{"old"});
     EXPECT_TRUE(Targets().empty());
     EXPECT_EQ(NodeIdToTag("56109"), 56109);
@@ -176,9 +176,9 @@ TEST_F(ListingRunTest, EmptyAndInvalidNodeIdsRequestNothing) {
 TEST_F(ListingRunTest, TheSameNodeTwiceIsNotCutShortByTheFirstRun) {
     Start();
     std::vector<std::string> lines;
-    EXPECT_EQ(run->StartListing("56109", 1, 1, 3, lines).end, RunEnd::LastPage);
-    EXPECT_EQ(run->StartListing("56109", 1, 1, 3, lines).end, RunEnd::LastPage);
-    EXPECT_EQ(run->StartListing("56109", 3, 1, 3, lines).end, RunEnd::LastPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 1, 3, lines).end, RunEnd::LastPage);
+    EXPECT_EQ(run_->StartListing("56109", 1, 1, 3, lines).end, RunEnd::LastPage);
+    EXPECT_EQ(run_->StartListing("56109", 3, 1, 3, lines).end, RunEnd::LastPage);
     EXPECT_EQ(lines.size(), 9u);
     EXPECT_EQ(Targets().size(), 9u);
 }
@@ -187,7 +187,7 @@ TEST_F(ListingRunTest, CancellingBetweenPagesKeepsTheLinesSoFar) {
     Start();
     std::vector<std::string> lines;
     std::atomic<bool> cancel{false};
-    const RunOutcome outcome = run->StartListing(
+    const RunOutcome outcome = run_->StartListing(
         "56109", 1, 1, 50, lines, [&](int page, size_t) { cancel = page == 2; }, &cancel);
     EXPECT_EQ(outcome.end, RunEnd::Cancelled);
     EXPECT_EQ(Targets().size(), 2u);
@@ -195,7 +195,7 @@ TEST_F(ListingRunTest, CancellingBetweenPagesKeepsTheLinesSoFar) {
 }
 
 TEST_F(ListingRunTest, CancellingDuringARequestEndsTheRun) {
-    store.failures[2] = RawResponse{"", false, true};
+    store_.failures[2] = RawResponse{"", false, true};
     Start();
     std::vector<std::string> lines;
     std::atomic<bool> cancel{false};
@@ -204,7 +204,7 @@ TEST_F(ListingRunTest, CancellingDuringARequestEndsTheRun) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
         cancel = true;
     });
-    const RunOutcome outcome = run->StartListing("56109", 1, 1, 50, lines, {}, &cancel);
+    const RunOutcome outcome = run_->StartListing("56109", 1, 1, 50, lines, {}, &cancel);
     canceller.join();
     EXPECT_EQ(outcome.end, RunEnd::Cancelled);
     EXPECT_EQ(lines.size(), 3u);

@@ -32,38 +32,38 @@ bool Readable(int fd) {
 
 } // namespace
 
-LoopbackServer::LoopbackServer(Responder responder) : m_responder(std::move(responder)) {
-    m_listenFd = socket(AF_INET, SOCK_STREAM, 0);
+LoopbackServer::LoopbackServer(Responder responder) : responder_(std::move(responder)) {
+    listenFd_ = socket(AF_INET, SOCK_STREAM, 0);
     sockaddr_in address{};
     address.sin_family = AF_INET;
     address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     socklen_t length = sizeof address;
-    if (m_listenFd < 0 || bind(m_listenFd, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
-        listen(m_listenFd, 16) != 0 ||
-        getsockname(m_listenFd, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+    if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
+        listen(listenFd_, 16) != 0 ||
+        getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
         throw std::runtime_error("cannot listen on loopback");
-    m_port = ntohs(address.sin_port);
-    m_thread = std::thread([this] { Serve(); });
+    port_ = ntohs(address.sin_port);
+    thread_ = std::thread([this] { Serve(); });
 }
 
 LoopbackServer::~LoopbackServer() {
-    m_stopping = true;
-    m_thread.join();
-    close(m_listenFd);
+    stopping_ = true;
+    thread_.join();
+    close(listenFd_);
 }
 
-std::string LoopbackServer::origin() const {
-    return "http://127.0.0.1:" + std::to_string(m_port);
+std::string LoopbackServer::Origin() const {
+    return "http://127.0.0.1:" + std::to_string(port_);
 }
 
-std::vector<std::string> LoopbackServer::requests() const {
-    std::lock_guard lock(m_mutex);
-    return m_requests;
+std::vector<std::string> LoopbackServer::Requests() const {
+    std::lock_guard lock(mutex_);
+    return requests_;
 }
 
-std::vector<std::string> LoopbackServer::targets() const {
+std::vector<std::string> LoopbackServer::Targets() const {
     std::vector<std::string> targets;
-    for (const std::string& request : requests()) {
+    for (const std::string& request : Requests()) {
         const size_t start = request.find(' ') + 1;
         targets.push_back(request.substr(start, request.find(' ', start) - start));
     }
@@ -71,13 +71,13 @@ std::vector<std::string> LoopbackServer::targets() const {
 }
 
 void LoopbackServer::Serve() {
-    while (!m_stopping) {
-        if (!Readable(m_listenFd))
+    while (!stopping_) {
+        if (!Readable(listenFd_))
             continue;
-        const int fd = accept(m_listenFd, nullptr, nullptr);
+        const int fd = accept(listenFd_, nullptr, nullptr);
         if (fd < 0)
             continue;
-        ++m_connections;
+        ++connections_;
         ServeConnection(fd);
         close(fd);
     }
@@ -85,7 +85,7 @@ void LoopbackServer::Serve() {
 
 void LoopbackServer::ServeConnection(int fd) {
     std::string pending;
-    while (!m_stopping) {
+    while (!stopping_) {
         const size_t headEnd = pending.find("\r\n\r\n");
         if (headEnd == std::string::npos) {
             if (!Readable(fd))
@@ -100,13 +100,13 @@ void LoopbackServer::ServeConnection(int fd) {
         const std::string request = pending.substr(0, headEnd + 4);
         pending.erase(0, headEnd + 4);
         {
-            std::lock_guard lock(m_mutex);
-            m_requests.push_back(request);
+            std::lock_guard lock(mutex_);
+            requests_.push_back(request);
         }
-        const RawResponse response = m_responder(request);
+        const RawResponse response = responder_(request);
         if (response.stall) {
             char byte;
-            while (!m_stopping)
+            while (!stopping_)
                 if (Readable(fd) && recv(fd, &byte, 1, 0) <= 0)
                     return;
             return;

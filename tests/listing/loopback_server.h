@@ -28,28 +28,28 @@ public:
     explicit LoopbackServer(Responder responder);
     ~LoopbackServer();
 
-    int port() const { return m_port; }
+    int Port() const { return port_; }
     // "http://127.0.0.1:PORT"
-    std::string origin() const;
+    std::string Origin() const;
 
     // Every request head received so far, in order.
-    std::vector<std::string> requests() const;
+    std::vector<std::string> Requests() const;
     // The request targets ("/path?query") of those requests.
-    std::vector<std::string> targets() const;
-    int connections() const { return m_connections; }
+    std::vector<std::string> Targets() const;
+    int Connections() const { return connections_; }
 
 private:
     void Serve();
     void ServeConnection(int fd);
 
-    Responder m_responder;
-    int m_listenFd = -1;
-    int m_port = 0;
-    std::atomic<bool> m_stopping{false};
-    std::atomic<int> m_connections{0};
-    mutable std::mutex m_mutex;
-    std::vector<std::string> m_requests;
-    std::thread m_thread;
+    Responder responder_;
+    int listenFd_ = -1;
+    int port_ = 0;
+    std::atomic<bool> stopping_{false};
+    std::atomic<int> connections_{0};
+    mutable std::mutex mutex_;
+    std::vector<std::string> requests_;
+    std::thread thread_;
 };
 
 // "HTTP/1.1 <status line>\r\n<headers>Content-Length: N\r\n\r\n<body>"; `headers` is a run of

@@ -37,8 +37,8 @@ TEST(PageParserTest, WorkedExample) {
     EXPECT_EQ(ParseProductPage(WorkedExample(true), ids, lines), PageVerdict::NextPage);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0], Cp("Title  A  P  2008-1 市场价：30.00 卓越价：22.50 存货：有货  ID：123"));
-    EXPECT_EQ(ids.prevPageFirstId, "123");
-    EXPECT_EQ(ids.pageFirstId, "");
+    EXPECT_EQ(ids.PrevPageFirstId, "123");
+    EXPECT_EQ(ids.PageFirstId, "");
 }
 
 TEST(PageParserTest, MissingAuthorLeavesFourBlanks) {
@@ -64,7 +64,7 @@ TEST(PageParserTest, ListsEveryProductInPageOrder) {
     EXPECT_EQ(lines[0], "kept");
     for (size_t i = 0; i < products.size(); ++i)
         EXPECT_EQ(lines[i + 1], ExpectedLine(products[i]));
-    EXPECT_EQ(ids.prevPageFirstId, "B001");
+    EXPECT_EQ(ids.PrevPageFirstId, "B001");
 }
 
 TEST(PageParserTest, PagesWithoutProductsFromByte1000EndTheRun) {
@@ -76,7 +76,7 @@ TEST(PageParserTest, PagesWithoutProductsFromByte1000EndTheRun) {
         std::vector<std::string> lines;
         EXPECT_EQ(ParseProductPage(page, ids, lines), PageVerdict::NoProducts);
         EXPECT_TRUE(lines.empty());
-        EXPECT_EQ(ids.prevPageFirstId, "prev");
+        EXPECT_EQ(ids.PrevPageFirstId, "prev");
     }
 }
 
@@ -140,7 +140,7 @@ TEST(PageParserTest, BlocksWithoutTheirMandatoryMarkersAreSkipped) {
         std::vector<std::string> lines;
         EXPECT_EQ(ParseProductPage(page, ids, lines), PageVerdict::NextPage);
         EXPECT_EQ(lines, std::vector<std::string>{ExpectedLine(good)});
-        EXPECT_EQ(ids.prevPageFirstId, "G1");
+        EXPECT_EQ(ids.PrevPageFirstId, "G1");
     }
 }
 
@@ -151,7 +151,7 @@ TEST(PageParserTest, APageOfBrokenBlocksOnlyStillAsksForTheNextPage) {
         ParseProductPage(ListingPage({"<div id=\"product\">", "<div id=\"product\">"}), ids, lines),
         PageVerdict::NextPage);
     EXPECT_TRUE(lines.empty());
-    EXPECT_EQ(ids.prevPageFirstId, "");
+    EXPECT_EQ(ids.PrevPageFirstId, "");
 }
 
 TEST(PageParserTest, StopsAtAnyProductRepeatingThePreviousPage) {
@@ -164,7 +164,7 @@ TEST(PageParserTest, StopsAtAnyProductRepeatingThePreviousPage) {
     EXPECT_EQ(ParseProductPage(ListingPageOf(products), ids, lines), PageVerdict::RepeatedPage);
     ASSERT_EQ(lines.size(), 2u);
     EXPECT_EQ(lines[1], ExpectedLine(products[1]));
-    EXPECT_EQ(ids.pageFirstId, "R0");
+    EXPECT_EQ(ids.PageFirstId, "R0");
 }
 
 TEST(PageParserTest, AnEmptyIdOnTheFirstPageEndsTheRun) {

@@ -19,7 +19,8 @@ using testing::Script;
 using testing::TempFolder;
 using testing::WriteFile;
 
-const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002", "http://127.0.0.1:8003"};
+const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002",
+                           "http://127.0.0.1:8003"};
 
 std::string Cp(const std::string& utf8) {
     return Utf8ToCp936(utf8);
@@ -87,15 +88,15 @@ TEST(RecommendationsPageTest, ComposesFramesAndNotice) {
 
 class RecommendationsTest : public ::testing::Test {
 protected:
-    TempFolder home;
-    HttpClient client;
+    TempFolder home_;
+    HttpClient client_;
 
     // A store serving the browse page and a notice site, one server for both hosts.
     std::unique_ptr<LoopbackServer> Serve(std::vector<testing::RawResponse> responses) {
         return std::make_unique<LoopbackServer>(Script(std::move(responses)));
     }
     StoreSettings SettingsFor(const LoopbackServer& server, bool noticeReachable) {
-        return {server.origin(), noticeReachable ? server.origin() : "http://127.0.0.1:1",
+        return {server.Origin(), noticeReachable ? server.Origin() : "http://127.0.0.1:1",
                 "http://127.0.0.1:8003"};
     }
 };
@@ -104,30 +105,30 @@ TEST_F(RecommendationsTest, BuildsThePageOnceAndKeepsItWhileItHasFrames) {
     auto server = Serve(
         {Respond("200 OK", BrowsePage({"A1", "B2", "C3"})), Respond("200 OK", "<p>notice</p>")});
     const StoreSettings settings = SettingsFor(*server, true);
-    Recommendations recommendations(client, settings, home.path());
+    Recommendations recommendations(client_, settings, home_.Path());
     EXPECT_TRUE(recommendations.UpdatePage("1160"));
-    EXPECT_EQ(server->targets(),
+    EXPECT_EQ(server->Targets(),
               (std::vector<std::string>{"/browse/browse.asp?source=vantrel&nodeid=1160",
                                         "/download/soft/ziv_udozuz.htm"}));
     std::string frames;
     for (const char* id : {"A1", "B2", "C3"})
         frames += settings.AssociateFrame(id);
     EXPECT_EQ(recommendations.RecommendFrames(), frames);
-    EXPECT_EQ(recommendations.PagePath(), home.path() / "tmp" / "tmp.htm");
+    EXPECT_EQ(recommendations.PagePath(), home_.Path() / "tmp" / "tmp.htm");
     EXPECT_EQ(ReadFile(recommendations.PagePath()),
               "<htm><base target=_Blank><body>" + frames + "<p>notice</p></body></htm>");
-    EXPECT_EQ(ReadFile(home.path() / "tmp" / "web.htm"), BrowsePage({"A1", "B2", "C3"}));
+    EXPECT_EQ(ReadFile(home_.Path() / "tmp" / "web.htm"), BrowsePage({"A1", "B2", "C3"}));
 
     WriteFile(recommendations.PagePath(), "unchanged");
     EXPECT_FALSE(recommendations.UpdatePage("1161"));
     EXPECT_EQ(ReadFile(recommendations.PagePath()), "unchanged");
-    EXPECT_EQ(server->requests().size(), 2u);
+    EXPECT_EQ(server->Requests().size(), 2u);
 }
 
 TEST_F(RecommendationsTest, WithoutFramesTheNextCallBuildsAgainWithTheDefaultNode) {
     auto server =
         Serve({Respond("200 OK", "no heading here"), Respond("200 OK", BrowsePage({"Z9"}))});
-    Recommendations recommendations(client, SettingsFor(*server, false), home.path());
+    Recommendations recommendations(client_, SettingsFor(*server, false), home_.Path());
     EXPECT_TRUE(recommendations.UpdatePage(""));
     EXPECT_EQ(ReadFile(recommendations.PagePath()),
               "<htm><base target=_Blank><body>" + FallbackNotice(SettingsFor(*server, false)) +
@@ -135,23 +136,23 @@ TEST_F(RecommendationsTest, WithoutFramesTheNextCallBuildsAgainWithTheDefaultNod
     EXPECT_TRUE(recommendations.RecommendFrames().empty());
     EXPECT_TRUE(recommendations.UpdatePage(""));
     EXPECT_EQ(recommendations.RecommendFrames(), SettingsFor(*server, false).AssociateFrame("Z9"));
-    EXPECT_EQ(server->targets(),
+    EXPECT_EQ(server->Targets(),
               std::vector<std::string>(2, "/browse/browse.asp?source=vantrel&nodeid=56109"));
 }
 
 TEST_F(RecommendationsTest, AFailedDownloadScansTheEarlierFile) {
     auto server = Serve({Respond("404 Not Found", "error page")});
-    std::filesystem::create_directories(home.path() / "tmp");
-    WriteFile(home.path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
-    Recommendations recommendations(client, SettingsFor(*server, false), home.path());
+    std::filesystem::create_directories(home_.Path() / "tmp");
+    WriteFile(home_.Path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
+    Recommendations recommendations(client_, SettingsFor(*server, false), home_.Path());
     EXPECT_EQ(recommendations.BuildRecommendFrames("56109"),
               SettingsFor(*server, false).AssociateFrame("OLD1"));
-    EXPECT_EQ(ReadFile(home.path() / "tmp" / "web.htm"), BrowsePage({"OLD1"}));
+    EXPECT_EQ(ReadFile(home_.Path() / "tmp" / "web.htm"), BrowsePage({"OLD1"}));
 }
 
 TEST_F(RecommendationsTest, FailsWhenNoDownloadEverArrived) {
-    Recommendations recommendations(client, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
-                                    home.path());
+    Recommendations recommendations(client_, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
+                                    home_.Path());
     EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
     EXPECT_FALSE(std::filesystem::exists(recommendations.PagePath()));
 }
@@ -161,10 +162,10 @@ TEST_F(RecommendationsTest, CancelEndsStalledDownloadAndNoticeLikeFailures) {
     // and the notice falls back, as after failed requests.
     auto server =
         Serve({testing::RawResponse{"", false, true}, testing::RawResponse{"", false, true}});
-    std::filesystem::create_directories(home.path() / "tmp");
-    WriteFile(home.path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
+    std::filesystem::create_directories(home_.Path() / "tmp");
+    WriteFile(home_.Path() / "tmp" / "web.htm", BrowsePage({"OLD1"}));
     const StoreSettings settings = SettingsFor(*server, true);
-    Recommendations recommendations(client, settings, home.path());
+    Recommendations recommendations(client_, settings, home_.Path());
     std::atomic<bool> cancel{false};
     std::thread canceller([&] {
         std::this_thread::sleep_for(std::chrono::milliseconds(200));
@@ -180,11 +181,11 @@ TEST_F(RecommendationsTest, CancelEndsStalledDownloadAndNoticeLikeFailures) {
 }
 
 TEST_F(RecommendationsTest, FailsWhenTheTmpFolderIsAFile) {
-    WriteFile(home.path() / "tmp", "not a folder");
-    Recommendations recommendations(client, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
-                                    home.path());
+    WriteFile(home_.Path() / "tmp", "not a folder");
+    Recommendations recommendations(client_, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
+                                    home_.Path());
     EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
-    EXPECT_EQ(ReadFile(home.path() / "tmp"), "not a folder");
+    EXPECT_EQ(ReadFile(home_.Path() / "tmp"), "not a folder");
 }
 
 } // namespace

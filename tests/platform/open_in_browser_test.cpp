@@ -14,7 +14,7 @@ class OpenInBrowserTest : public QObject {
 private slots:
     void init() { recorder_.opened.clear(); }
 
-    void sendsTheTypedBytesOfTheSearchText() {
+    void SendsTheTypedBytesOfTheSearchText() {
         const std::string address =
             "http://127.0.0.1:1/search/search.asp?source=vantrel&searchWord=" +
             Utf8ToCp936("政治 a&b");
@@ -27,7 +27,7 @@ private slots:
 
     // A typed escape keeps its meaning (QUrl writes an unreserved one as the letter itself,
     // which any server reads alike); a lone "%" becomes the byte "%" on the wire.
-    void keepsEscapesAndRepairsALonePercent() {
+    void KeepsEscapesAndRepairsALonePercent() {
         OpenInBrowser("http://127.0.0.1:1/search/search.asp?searchWord=%41%2F100%");
         QCOMPARE(recorder_.opened.size(), 1);
         QCOMPARE(recorder_.opened.front().toEncoded(),

@@ -21,10 +21,10 @@ struct FetchOptions {
     std::string storeHost;
 };
 
-std::atomic<bool> g_interrupted{false};
+std::atomic<bool> interruptRequested{false};
 
 void OnInterrupt(int) {
-    g_interrupted = true;
+    interruptRequested = true;
 }
 
 // Parses "A-B" into the page range.
@@ -118,8 +118,9 @@ int RunFetch(std::span<char* const> args) {
 
     ListingRun run(SharedHttpClient(), settings);
     std::vector<std::string> lines;
-    const RunOutcome outcome = run.StartListing(options.node, options.sortType, options.firstPage,
-                                                options.lastPage, lines, progress, &g_interrupted);
+    const RunOutcome outcome =
+        run.StartListing(options.node, options.sortType, options.firstPage, options.lastPage, lines,
+                         progress, &interruptRequested);
     if (showProgress)
         std::cerr << "\r\033[K";
     std::cerr << "fetched " << outcome.pagesFetched << " pages, " << lines.size()

@@ -22,7 +22,7 @@ DemoStoreProcess::DemoStoreProcess(const std::string& program) {
     std::string portOption = "--port";
     std::string anyPort = "0";
     char* argv[] = {programCopy.data(), portOption.data(), anyPort.data(), nullptr};
-    const int spawned = posix_spawn(&m_pid, program.c_str(), &actions, nullptr, argv, environ);
+    const int spawned = posix_spawn(&pid_, program.c_str(), &actions, nullptr, argv, environ);
     posix_spawn_file_actions_destroy(&actions);
     close(pipeFds[1]);
     // The first line names the address once the store accepts requests.
@@ -34,13 +34,13 @@ DemoStoreProcess::DemoStoreProcess(const std::string& program) {
     const size_t at = line.find("http://");
     if (spawned != 0 || at == std::string::npos)
         throw std::runtime_error("the demo store did not start: " + line);
-    m_origin = line.substr(at);
+    origin_ = line.substr(at);
 }
 
 DemoStoreProcess::~DemoStoreProcess() {
-    kill(m_pid, SIGTERM);
+    kill(pid_, SIGTERM);
     int status = 0;
-    waitpid(m_pid, &status, 0);
+    waitpid(pid_, &status, 0);
 }
 
 } // namespace vellumo::demo

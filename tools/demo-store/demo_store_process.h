@@ -15,11 +15,11 @@ public:
     DemoStoreProcess& operator=(const DemoStoreProcess&) = delete;
 
     // "http://127.0.0.1:PORT"
-    const std::string& origin() const { return m_origin; }
+    const std::string& Origin() const { return origin_; }
 
 private:
-    pid_t m_pid = -1;
-    std::string m_origin;
+    pid_t pid_ = -1;
+    std::string origin_;
 };
 
 } // namespace vellumo::demo

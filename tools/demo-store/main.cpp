@@ -1,4 +1,4 @@
-// vellumo-demo-store: a deterministic stand-in for the book store on 127.0.0.1, serving
+// vellumo-demo-store: a deterministic book store on 127.0.0.1 for demos and tests, serving
 // listing pages for every node of the built-in catalogue, the bestseller browse pages,
 // product detail, site search, associate frames and the maker's notice.
 #include "demo_catalogue.h"
@@ -41,7 +41,7 @@ void NotFound(httplib::Response& response) {
     response.set_content("<html><body>404 not found</body></html>", kUtf8Html);
 }
 
-// Every response carries the store's session cookie, as the real store's did.
+// A request without cookies gets the store's session cookie, so a client has one to send back.
 void SetSession(const httplib::Request& request, httplib::Response& response) {
     if (!request.has_header("Cookie"))
         response.set_header("Set-Cookie", "session-id=demo-0001; path=/");

@@ -11,12 +11,12 @@ TempFolder::TempFolder() {
     std::string pattern = (std::filesystem::temp_directory_path() / "vellumo-test-XXXXXX").string();
     if (mkdtemp(pattern.data()) == nullptr)
         throw std::runtime_error("cannot create a temporary folder");
-    m_path = pattern;
+    path_ = pattern;
 }
 
 TempFolder::~TempFolder() {
     std::error_code ignored;
-    std::filesystem::remove_all(m_path, ignored);
+    std::filesystem::remove_all(path_, ignored);
 }
 
 std::string ReadFile(const std::filesystem::path& path) {
