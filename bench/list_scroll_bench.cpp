@@ -53,7 +53,7 @@ QApplication& Application() {
 struct Program {
     Program()
         : catalogue(std::make_unique<QWidget>()),
-          listing(values, dialogs, vellumo::SharedHttpClient(),
+          listing(values.listing, dialogs, vellumo::SharedHttpClient(),
                   vellumo::StoreSettings::FromEnvironment(), *catalogue) {
         std::vector<std::string> lines;
         lines.reserve(kLines);

@@ -34,7 +34,7 @@ public:
     TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent = nullptr);
 
     // The listing window is created after the catalogue window (start-up order).
-    void setListWindow(TForm3* listWindow) { Form3 = listWindow; }
+    void SetListWindow(TForm3* listWindow) { Form3 = listWindow; }
 
     // Category and subcategory choice.
     void Panel46Click(Panel& sender);

@@ -28,7 +28,7 @@ int main(int argc, char** argv) {
     vellumo::QtDialogs dialogs;
     vellumo::TForm1 form1(values, dialogs);
     vellumo::TForm3 form3(values.listing, dialogs, vellumo::SharedHttpClient(), settings, form1);
-    form1.setListWindow(&form3);
+    form1.SetListWindow(&form3);
     vellumo::ShowAndActivate(form1);
     return app.exec();
 }

@@ -15,9 +15,6 @@ struct ProgramValues {
     std::string CurrentSubcategory;
     // The node id, sort order and page range, which the listing window reads.
     ListingChoice listing;
-
-    // The listing window is given the program values as their listing part.
-    operator const ListingChoice&() const { return listing; }
 };
 
 } // namespace vellumo

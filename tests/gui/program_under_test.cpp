@@ -9,7 +9,7 @@ ProgramUnderTest::ProgramUnderTest() {
     settings = StoreSettings::FromEnvironment();
     form1 = std::make_unique<TForm1>(values, dialogs);
     form3 = std::make_unique<TForm3>(values.listing, dialogs, http, settings, *form1);
-    form1->setListWindow(form3.get());
+    form1->SetListWindow(form3.get());
     ShowAndActivate(*form1);
 }
 

@@ -85,8 +85,8 @@ int main(int argc, char** argv) {
     const vellumo::StoreSettings settings = vellumo::StoreSettings::FromEnvironment();
     vellumo::TForm1 form1(values, dialogs);
     form1.setWindowTitle("(Vellumo V2.1)127.0.0.1 ");
-    vellumo::TForm3 form3(values, dialogs, vellumo::SharedHttpClient(), settings, form1);
-    form1.setListWindow(&form3);
+    vellumo::TForm3 form3(values.listing, dialogs, vellumo::SharedHttpClient(), settings, form1);
+    form1.SetListWindow(&form3);
     vellumo::ShowAndActivate(form1);
     bool ok = Save(form1, "skinned-catalogue-window.png");
 
