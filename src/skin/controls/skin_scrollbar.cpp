@@ -1,6 +1,7 @@
 #include "skin/controls/skin_scrollbar.h"
 
 #include "skin/data/nine_part.h"
+#include "skin/data/qt_geometry.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -16,10 +17,6 @@ constexpr int kRepeatDelay = 300;
 constexpr int kRepeatInterval = 50;
 // The smallest thumb, as on the platform family the design targets.
 constexpr int kMinimumThumb = 8;
-
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 } // namespace
 

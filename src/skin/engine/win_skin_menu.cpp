@@ -1,10 +1,11 @@
 #include "skin/engine/win_skin_menu.h"
 
-#include "skin/rules/caption_buttons.h"
-#include "skin/rules/menu_geometry.h"
 #include "skin/data/nine_part.h"
+#include "skin/data/qt_geometry.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
+#include "skin/rules/caption_buttons.h"
+#include "skin/rules/menu_geometry.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -33,10 +34,6 @@ QString Shown(const QString& caption) {
     shown.remove('&');
     shown.replace(QChar(0x1), '&');
     return shown;
-}
-
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 } // namespace
