@@ -25,7 +25,7 @@ public:
     }
     ~TempFolder() { fs::remove_all(path_); }
     fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
+    const fs::path& Path() const { return path_; }
 
 private:
     fs::path path_;
@@ -182,7 +182,7 @@ TEST(SkinCommandTest, ReportsErrorsClearly) {
 
     const std::vector<ErrorCase> cases{
         {{"skin", "inspect", missing}, 1, "cannot read " + missing + ": no such file"},
-        {{"skin", "inspect", temp.path().string()}, 1, "not a regular file"},
+        {{"skin", "inspect", temp.Path().string()}, 1, "not a regular file"},
         {{"skin", "inspect", (temp / "old.skn").string()},
          1,
          "is refused (not a skin container of version 20000):\nThis is Older Skin File\n"

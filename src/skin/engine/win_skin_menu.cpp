@@ -63,7 +63,7 @@ TWinSkinMenu::~TWinSkinMenu() {
 }
 
 void TWinSkinMenu::BuildFromMainMenu() {
-    MenuButtons_.clear();
+    menuButtons_.clear();
     int index = 0;
     for (QAction* action : bar_->actions()) {
         TMenuBtn button;
@@ -73,7 +73,7 @@ void TWinSkinMenu::BuildFromMainMenu() {
         button.index = index++;
         button.action = action;
         button.subMenu = action->menu();
-        MenuButtons_.push_back(button);
+        menuButtons_.push_back(button);
     }
     LayOutButtons();
 }
@@ -82,7 +82,7 @@ void TWinSkinMenu::LayOutButtons() {
     const QFontMetrics metrics(bar_->font());
     std::vector<int> widths;
     std::vector<TMenuBtn*> visible;
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         button.rect = {};
         if (button.visible) {
             widths.push_back(
@@ -128,7 +128,7 @@ void TWinSkinMenu::PaintBar(QPainter& painter, bool active) {
     QImage composed = barBackground_;
     QPainter buttons(&composed);
     buttons.setFont(bar_->font());
-    for (const TMenuBtn& button : MenuButtons_) {
+    for (const TMenuBtn& button : menuButtons_) {
         if (!button.visible || button.caption.isEmpty()) {
             continue;
         }
@@ -200,7 +200,7 @@ bool TWinSkinMenu::PressMdiButton(QPoint barPoint) {
 }
 
 TMenuBtn* TWinSkinMenu::ButtonAt(QPoint barPoint) {
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         if (!button.caption.isEmpty() && button.rect.Contains(barPoint.x(), barPoint.y())) {
             return &button;
         }
@@ -209,7 +209,7 @@ TMenuBtn* TWinSkinMenu::ButtonAt(QPoint barPoint) {
 }
 
 void TWinSkinMenu::SetHot(TMenuBtn* hot) {
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         const int state = &button == hot                               ? TNCObject::Hot
                           : button.index == current_ && MenuTracking() ? TNCObject::Pressed
                                                                        : TNCObject::Normal;
@@ -247,7 +247,7 @@ void TWinSkinMenu::OpenButtonMenu(TMenuBtn& button) {
 
 void TWinSkinMenu::ClickButton(int index) {
     if (index >= 0 && index < ButtonCount()) {
-        OpenButtonMenu(MenuButtons_[index]);
+        OpenButtonMenu(menuButtons_[index]);
     }
 }
 
@@ -332,12 +332,12 @@ bool TWinSkinMenu::HandleBarEvent(QEvent& event) {
         if (code < Qt::Key_A || code > Qt::Key_Z) {
             return false;
         }
-        const size_t count = MenuButtons_.size();
+        const size_t count = menuButtons_.size();
         std::vector<std::string> captions;
         const auto enabled = std::make_unique<bool[]>(count);
         for (size_t i = 0; i < count; ++i) {
-            captions.push_back(MenuButtons_[i].caption.toStdString());
-            enabled[i] = MenuButtons_[i].enabled && MenuButtons_[i].visible;
+            captions.push_back(menuButtons_[i].caption.toStdString());
+            enabled[i] = menuButtons_[i].enabled && menuButtons_[i].visible;
         }
         const bool altOnly = key[0].keyboardModifiers() == Qt::AltModifier;
         const auto index = AcceleratorButton(captions, std::span<const bool>(enabled.get(), count),
