@@ -15,7 +15,7 @@ namespace {
 
 constexpr int kRepeatDelay = 300;
 constexpr int kRepeatInterval = 50;
-// The smallest thumb, as on the platform family the design targets.
+// The smallest thumb in pixels, so a long range still leaves a thumb that can be grabbed.
 constexpr int kMinimumThumb = 8;
 
 } // namespace
@@ -247,7 +247,7 @@ void TSkinScrollbar::PaintSkin(QPainter& painter, const QRect&) {
     if (area_ == nullptr) {
         return;
     }
-    // The square between two bars.
+    // The bars paint on their own widgets; the control keeps only the square between two bars.
     const QScrollBar* vertical = bars_[1].bar;
     const QScrollBar* horizontal = bars_[0].bar;
     const bool showsVertical = vertical != nullptr && vertical->isVisible();

@@ -285,7 +285,8 @@ bool TWinSkinMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == window_ && event->type() == QEvent::ShortcutOverride) {
         // The menu key alone would put the bar into its own keyboard mode, which the skin
-        // does not paint: it is swallowed, as the window system's menu mode is.
+        // does not paint, so the key is swallowed here; Alt with an accelerator still opens
+        // a button.
         const auto& key = static_cast<QKeyEvent&>(*event);
         return (key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta) &&
                key.modifiers() == Qt::AltModifier;
