@@ -25,7 +25,7 @@ public:
     }
     ~TempFolder() { fs::remove_all(path_); }
     fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& path() const { return path_; }
+    const fs::path& Path() const { return path_; }
 
 private:
     fs::path path_;
@@ -147,6 +147,39 @@ TEST(SkinCommandTest, PackPutsTheDescriptionFirstAndKeepsOnlyBmpImages) {
     EXPECT_NE(result.out.find("skin name: Tiny\n"), std::string::npos);
 }
 
+TEST(SkinCommandTest, InspectListsEveryColourKeyInOrderWithItsFallback) {
+    TempFolder temp;
+    fs::create_directory(temp / "in");
+    WriteBytes(temp / "in" / "skin.ini",
+               "[Colours]\nButtonFace=1,2,3\nMenuText=4,5,6\n[Colour1]\ncolor=7,8,9\n");
+    ASSERT_EQ(
+        RunCli({"skin", "pack", (temp / "in").string(), "-o", (temp / "c.skn").string()}).status,
+        0);
+    const auto result = RunCli({"skin", "inspect", (temp / "c.skn").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    const size_t start = result.out.find("colours:\n");
+    ASSERT_NE(start, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.substr(start, result.out.find("caption buttons:") - start),
+              "colours:\n"
+              "  WindowText: system colour 8\n"
+              "  ButtonFace: 1,2,3\n"
+              "  Scrollbar: system colour 0\n"
+              "  HilightText: system colour 14\n"
+              "  Hilight: system colour 13\n"
+              "  Menubar: 1,2,3\n"
+              "  Menu: system colour 4\n"
+              "  MenuText: 4,5,6\n"
+              "  ButtonText: system colour 18\n"
+              "  ButtonHilight: system colour 20\n"
+              "  Buttonlight: system colour 20\n"
+              "  ButtonShadow: system colour 16\n"
+              "  ButtonDkShadow: system colour 21\n"
+              "  MenuBarText: system colour 7\n"
+              "  TitleTextActive: system colour 9\n"
+              "  TitleTextNoActive: system colour 19\n"
+              "  extra: 7,8,9\n");
+}
+
 TEST(SkinCommandTest, UnpackSkipsEntriesThatAreNoPlainFileName) {
     TempFolder temp;
     const std::vector<skin::SkinEntry> entries{
@@ -182,7 +215,7 @@ TEST(SkinCommandTest, ReportsErrorsClearly) {
 
     const std::vector<ErrorCase> cases{
         {{"skin", "inspect", missing}, 1, "cannot read " + missing + ": no such file"},
-        {{"skin", "inspect", temp.path().string()}, 1, "not a regular file"},
+        {{"skin", "inspect", temp.Path().string()}, 1, "not a regular file"},
         {{"skin", "inspect", (temp / "old.skn").string()},
          1,
          "is refused (not a skin container of version 20000):\nThis is Older Skin File\n"

@@ -2,6 +2,7 @@
 
 #include "platform/code_page.h"
 #include "platform/file_io.h"
+#include "skin/data/skin_colours.h"
 #include "skin/data/skin_elements.h"
 #include "skin/data/skin_loader.h"
 #include "skin/data/skin_reader.h"
@@ -205,28 +206,9 @@ void PrintBorders(const skin::SkinData& data) {
 }
 
 void PrintColours(const skin::SkinData& data) {
-    const skin::TSkinColours& c = data.SkinColours;
-    const std::pair<const char*, skin::TColor> colours[]{
-        {"WindowText", c.WindowText},
-        {"ButtonFace", c.ButtonFace},
-        {"Scrollbar", c.Scrollbar},
-        {"HilightText", c.HilightText},
-        {"Hilight", c.Hilight},
-        {"Menubar", c.Menubar},
-        {"Menu", c.Menu},
-        {"MenuText", c.MenuText},
-        {"ButtonText", c.ButtonText},
-        {"ButtonHilight", c.ButtonHilight},
-        {"Buttonlight", c.Buttonlight},
-        {"ButtonShadow", c.ButtonShadow},
-        {"ButtonDkShadow", c.ButtonDkShadow},
-        {"MenuBarText", c.MenuBarText},
-        {"TitleTextActive", c.TitleTextActive},
-        {"TitleTextNoActive", c.TitleTextNoActive},
-    };
     std::cout << "colours:\n";
-    for (const auto& [name, colour] : colours)
-        std::cout << "  " << name << ": " << ColourText(colour) << "\n";
+    for (const skin::ColourKey& key : skin::kColourKeys)
+        std::cout << "  " << key.name << ": " << ColourText(data.SkinColours.*key.field) << "\n";
     for (const skin::TColor colour : data.ExtraColours)
         std::cout << "  extra: " << ColourText(colour) << "\n";
 }

@@ -1,7 +1,8 @@
 #include "skin/controls/skin_check_box.h"
 
-#include "skin/rules/glyph_place.h"
 #include "skin/data/nine_part.h"
+#include "skin/data/qt_geometry.h"
+#include "skin/rules/glyph_place.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
@@ -23,14 +24,6 @@ GlyphStrip StripOf(const SkinData& skin, GlyphKind kind) {
         return {&buttons.CheckImage, buttons.CheckFrameCount};
     }
     return {&buttons.RadioImage, buttons.RadioFrameCount};
-}
-
-WinRect ToWinRect(const QRect& r) {
-    return {r.left(), r.top(), r.left() + r.width(), r.top() + r.height()};
-}
-
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
 }
 
 } // namespace

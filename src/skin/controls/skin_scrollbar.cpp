@@ -1,6 +1,7 @@
 #include "skin/controls/skin_scrollbar.h"
 
 #include "skin/data/nine_part.h"
+#include "skin/data/qt_geometry.h"
 
 #include <QAbstractScrollArea>
 #include <QMouseEvent>
@@ -14,12 +15,8 @@ namespace {
 
 constexpr int kRepeatDelay = 300;
 constexpr int kRepeatInterval = 50;
-// The smallest thumb, as on the platform family the design targets.
+// The smallest thumb in pixels, so a long range still leaves a thumb that can be grabbed.
 constexpr int kMinimumThumb = 8;
-
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 } // namespace
 
@@ -251,7 +248,7 @@ void TSkinScrollbar::PaintSkin(QPainter& painter, const QRect&) {
     if (area_ == nullptr) {
         return;
     }
-    // The square between two bars.
+    // The bars paint on their own widgets; the control keeps only the square between two bars.
     const QScrollBar* vertical = bars_[1].bar;
     const QScrollBar* horizontal = bars_[0].bar;
     const bool showsVertical = vertical != nullptr && vertical->isVisible();

@@ -81,7 +81,7 @@ void TSkinTab::PaintSkin(QPainter& painter, const QRect&) {
     if (pages == nullptr) {
         return;
     }
-    // The page border around the pages.
+    // A ring 2 pixels wide around the pages; the pages themselves are left out.
     const QRect border = pages->geometry().adjusted(-2, -2, 2, 2);
     const QImage image = RenderNinePart(border.size(), skin.Tabs->Image2, {4, 5, 4, 4},
                                         FrameLayout::SideBySide, CentreFill::Stretch, 1, 1);

@@ -78,8 +78,7 @@ public:
     int LeafOf(int symbol) const { return parent_[symbol + kTreeSize]; }
 
     // Counts one more occurrence of `symbol` and keeps the counts in order: a node whose
-    // count grows from v to v + 1 first changes places with the last node of count v, as
-    // published.
+    // count grows from v to v + 1 first changes places with the last node of count v.
     void Update(int symbol) {
         if (freq_[kRoot] == kMaxFrequency)
             Rebuild();
@@ -134,7 +133,8 @@ private:
         } while (c != 0);
     }
 
-    // Halves every leaf count and builds the tree again from the leaves, as published.
+    // Halves every leaf count and builds the tree again from the leaves. Coder and decoder
+    // must rebuild alike, or they stop agreeing on the codes.
     void Rebuild() {
         int j = 0;
         for (int i = 0; i < kTreeSize; ++i)

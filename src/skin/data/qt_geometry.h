@@ -6,9 +6,9 @@
 
 namespace vellumo::skin {
 
-// The Qt rectangle of a rectangle of the rules (right and bottom exclusive).
-inline QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
+// The same rectangle in Qt's terms: the exclusive right and bottom edges of a WinRect
+// become a width and a height (QRect's own right() and bottom() are inclusive).
+QRect ToQRect(const WinRect& rect);
+WinRect ToWinRect(const QRect& rect);
 
 } // namespace vellumo::skin

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "skin/data/colour.h"
+#include "skin/data/skin_colours.h"
 
 #include <QBrush>
 #include <QImage>
@@ -76,33 +77,13 @@ struct TDataSkinBoxLabel : TDataSkinObject {
     int BackgroundAlignment = 0;
 };
 
-// The sixteen colours of [Colours], in the order they are read.
-struct TSkinColours {
-    TColor WindowText = SystemColour(kColourWindowText);
-    TColor ButtonFace = SystemColour(kColourButtonFace);
-    TColor Scrollbar = SystemColour(kColourScrollbar);
-    TColor HilightText = SystemColour(kColourHighlightText);
-    TColor Hilight = SystemColour(kColourHighlight);
-    TColor Menubar = SystemColour(kColourButtonFace);
-    TColor Menu = SystemColour(kColourMenu);
-    TColor MenuText = SystemColour(kColourMenuText);
-    TColor ButtonText = SystemColour(kColourButtonText);
-    TColor ButtonHilight = SystemColour(kColourButtonHighlight);
-    TColor Buttonlight = SystemColour(kColourButtonHighlight);
-    TColor ButtonShadow = SystemColour(kColourButtonShadow);
-    TColor ButtonDkShadow = SystemColour(kColour3dDarkShadow);
-    TColor MenuBarText = SystemColour(kColourMenuText);
-    TColor TitleTextActive = SystemColour(kColourCaptionText);
-    TColor TitleTextNoActive = SystemColour(kColourInactiveCaptionText);
-};
-
 // Everything a loaded skin gives the painting: a value that the skin component owns and
 // replaces as a whole when a new skin has loaded completely.
 struct SkinData {
     SkinData();
 
     std::string SkinName; // code page 936
-    TSkinColours SkinColours;
+    TSkinColours SkinColours = DefaultColours();
     std::vector<TColor> ExtraColours;
     TDataSkinTitle Title;
     std::vector<TDataSkinSysButton> CaptionButtons; // the skin's, then the three MDI buttons

@@ -2,6 +2,7 @@
 
 #include "skin/data/image_transforms.h"
 #include "skin/data/quick_ini.h"
+#include "skin/data/skin_colours.h"
 #include "skin/data/skin_elements.h"
 
 #include <algorithm>
@@ -91,26 +92,9 @@ private:
     }
 
     void LoadColours() {
-        TSkinColours& c = data_.SkinColours;
-        const auto read = [&](std::string_view key, int systemIndex) {
-            return Colour("Colours", key, SystemColour(systemIndex));
-        };
-        c.WindowText = read("WindowText", kColourWindowText);
-        c.ButtonFace = read("ButtonFace", kColourButtonFace);
-        c.Scrollbar = read("Scrollbar", kColourScrollbar);
-        c.HilightText = read("HilightText", kColourHighlightText);
-        c.Hilight = read("Hilight", kColourHighlight);
-        c.Menubar = Colour("Colours", "Menubar", c.ButtonFace);
-        c.Menu = read("Menu", kColourMenu);
-        c.MenuText = read("MenuText", kColourMenuText);
-        c.ButtonText = read("ButtonText", kColourButtonText);
-        c.ButtonHilight = read("ButtonHilight", kColourButtonHighlight);
-        c.Buttonlight = read("Buttonlight", kColourButtonHighlight);
-        c.ButtonShadow = read("ButtonShadow", kColourButtonShadow);
-        c.ButtonDkShadow = read("ButtonDkShadow", kColour3dDarkShadow);
-        c.MenuBarText = read("MenuBarText", kColourMenuText);
-        c.TitleTextActive = read("TitleTextActive", kColourCaptionText);
-        c.TitleTextNoActive = read("TitleTextNoActive", kColourInactiveCaptionText);
+        TSkinColours& colours = data_.SkinColours;
+        for (const ColourKey& key : kColourKeys)
+            colours.*key.field = Colour("Colours", key.name, FallbackColour(key, colours));
 
         for (const std::string& section : ini_.ReadSections()) {
             const std::string upper = Upper(section);

@@ -89,8 +89,7 @@ void FramePainter::PaintTitle(QPainter& title, const QWidget& window, const Skin
 
     CaptionLayoutFrame layout;
     layout.windowWidth = window.width();
-    layout.textRect = {textRect_.left(), textRect_.top(), textRect_.left() + textRect_.width(),
-                       textRect_.top() + textRect_.height()};
+    layout.textRect = ToWinRect(textRect_);
     layout.frameLeft = frame_.thickness.left;
     layout.frameTop = frame_.thickness.top;
     layout.frameRight = frame_.thickness.right;
@@ -122,9 +121,9 @@ void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window,
     facts.rightToLeft = frame_.rightToLeft;
     facts.popup = window.windowType() == Qt::Dialog;
     facts.rightButtonsLeft = buttons_.RightButtonsLeft();
-    const WinRect placed = PlaceCaptionText(
-        {band.left(), band.top(), band.left() + band.width(), band.top() + band.height()},
-        metrics.horizontalAdvance(prefix + ' ' + caption), metrics.height(), style, facts);
+    const WinRect placed =
+        PlaceCaptionText(ToWinRect(band), metrics.horizontalAdvance(prefix + ' ' + caption),
+                         metrics.height(), style, facts);
     textRect_ = ToQRect(placed);
     if (!t.Image.isNull()) {
         DrawThreePart(painter,

@@ -1,8 +1,9 @@
 #include "skin/engine/menu_item_painter.h"
 
-#include "skin/rules/menu_geometry.h"
 #include "skin/data/nine_part.h"
 #include "skin/data/pixels.h"
+#include "skin/data/qt_geometry.h"
+#include "skin/rules/menu_geometry.h"
 
 #include <QPainter>
 #include <QPainterPath>
@@ -14,10 +15,6 @@ namespace vellumo::skin {
 namespace {
 
 constexpr int kMenuItemFrames = 5;
-
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
 
 std::optional<int> LeftWidthOf(const SkinData& skin) {
     if (skin.MenuItem && !skin.MenuItem->Image.isNull()) {
@@ -99,9 +96,8 @@ void DrawSeparator(QPainter& canvas, const QRect& item, const TDataSkinObject& m
 
 void DrawItemContent(QPainter& canvas, const QRect& item, const MenuItemFacts& facts,
                      const SkinData& skin, const QFont& font) {
-    const WinRect r{item.left(), item.top(), item.right() + 1, item.bottom() + 1};
-    const MenuItemLayout layout =
-        LayoutMenuItem(r, facts.imageListWidth, facts.checked, facts.separator, LeftWidthOf(skin));
+    const MenuItemLayout layout = LayoutMenuItem(ToWinRect(item), facts.imageListWidth,
+                                                 facts.checked, facts.separator, LeftWidthOf(skin));
     if (facts.separator) {
         const int y = item.top() + 4;
         canvas.setPen(ToQColor(skin.SkinColours.ButtonShadow));

@@ -15,9 +15,8 @@ namespace vellumo::skin {
 
 namespace {
 
-// The process-wide reference through which the application's event filter reaches the one
-// manager, as the window system's hook procedure did.
-TSkinManage* g_manager = nullptr;
+// The one manager of the process; TSkinManage::Instance() hands it out.
+TSkinManage* processManager = nullptr;
 
 constexpr int kDisabledFormTag = 99;
 
@@ -46,14 +45,14 @@ bool IsOwnForm(const QWidget& widget) {
 }
 
 TSkinManage* TSkinManage::Instance() {
-    return g_manager;
+    return processManager;
 }
 
 TSkinManage& TSkinManage::Create() {
-    if (g_manager == nullptr) {
-        g_manager = new TSkinManage(QCoreApplication::instance());
+    if (processManager == nullptr) {
+        processManager = new TSkinManage(QCoreApplication::instance());
     }
-    return *g_manager;
+    return *processManager;
 }
 
 TSkinManage::TSkinManage(QObject* parent) : QObject(parent) {
@@ -75,7 +74,7 @@ TSkinManage::~TSkinManage() {
     }
     formSkins_.clear();
     menuSkins_.clear();
-    g_manager = nullptr;
+    processManager = nullptr;
 }
 
 void TSkinManage::Register(TSkinData& skinData) {
@@ -159,7 +158,7 @@ bool TSkinManage::eventFilter(QObject* watched, QEvent* event) {
     return false;
 }
 
-void TSkinManage::RequestAction(int action, int interval, TSkinData& skinData) {
+void TSkinManage::RequestAction(SkinAction action, int interval, TSkinData& skinData) {
     pendingAction_ = action;
     pendingSkinData_ = &skinData;
     timer_.setInterval(interval);
@@ -167,9 +166,9 @@ void TSkinManage::RequestAction(int action, int interval, TSkinData& skinData) {
         timer_.start();
         return;
     }
-    if (action == 1) {
+    if (action == SkinAction::SkinOn) {
         skinningOn_ = true;
-    } else if (action == 2) {
+    } else if (action == SkinAction::SkinOff) {
         skinningOn_ = false;
     }
 }
@@ -187,7 +186,7 @@ void TSkinManage::PrepareSkinChange(TSkinData& skinData) {
     for (auto& formSkin : formSkins_) {
         formSkin->FreeSysButtons();
     }
-    RequestAction(3, 250, skinData);
+    RequestAction(SkinAction::NewSkin, 250, skinData);
 }
 
 void TSkinManage::Purge() {
@@ -222,7 +221,7 @@ void TSkinManage::SkinAllForms(TSkinData* onlyOwner) {
 }
 
 void TSkinManage::RunAction() {
-    // Nothing pending: nothing to run, and the timer need not tick on.
+    // A request runs once: the timer stops at its first tick.
     timer_.stop();
     TSkinData* skinData = pendingSkinData_.data();
     if (skinData == nullptr) {
@@ -230,10 +229,10 @@ void TSkinManage::RunAction() {
     }
     const bool onlyThisForm = skinData->SkinFormtype == sfOnlyThisForm;
     switch (pendingAction_) {
-    case 1:
+    case SkinAction::SkinOn:
         SkinAllForms(onlyThisForm ? skinData : nullptr);
         break;
-    case 2:
+    case SkinAction::SkinOff:
         skinningOn_ = false;
         Purge();
         for (size_t i = formSkins_.size(); i-- > 0;) {
@@ -245,7 +244,7 @@ void TSkinManage::RunAction() {
             }
         }
         break;
-    case 3: {
+    case SkinAction::NewSkin: {
         Purge();
         std::vector<TWinSkinForm*> changed;
         for (auto& formSkin : formSkins_) {
@@ -265,7 +264,7 @@ void TSkinManage::RunAction() {
         }
         break;
     }
-    default:
+    case SkinAction::None:
         break;
     }
     if (skinData->OnSkinChanged) {

@@ -16,10 +16,17 @@ namespace vellumo::skin {
 
 class TWinSkinForm;
 
-// The one skin manager of the process. An event filter on the application stands in for the
-// window-creation hook: it skins every top-level window when it is activated. Switching the
-// skin on (action 1), off (action 2) and taking a new skin on (action 3) run from a 250 ms
-// timer once the first window was activated.
+// What the manager's timer runs for the pending skin data.
+enum class SkinAction {
+    None,    // nothing has been requested
+    SkinOn,  // skin the forms the skin data serves
+    SkinOff, // take the form skins off again
+    NewSkin, // the form skins of the skin data take its new skin on
+};
+
+// The one skin manager of the process. Its event filter on the application sees every
+// top-level window that is activated and skins it. Switching skinning on and off and taking
+// a new skin on run from a 250 ms timer once the first window was activated.
 class TSkinManage : public QObject {
     Q_OBJECT
 
@@ -35,15 +42,15 @@ public:
 
     // Starts watching window activation on the GUI thread.
     void InstallHook();
-    // Schedules `action` (1 on, 2 off, 3 new skin) for `skinData`. Before the first
-    // activation the timer is not used: action 1 and 2 switch skinning on and off at once.
-    void RequestAction(int action, int interval, TSkinData& skinData);
+    // Schedules `action` for `skinData`. Before the first activation the timer is not used:
+    // SkinOn and SkinOff switch skinning on and off at once, and NewSkin does nothing.
+    void RequestAction(SkinAction action, int interval, TSkinData& skinData);
     void SetPendingSkinData(TSkinData* skinData) { pendingSkinData_ = skinData; }
     // The timer's work.
     void RunAction();
     // A skin data for a single form or for dialogs was loaded: skinning goes on for it.
     void StartForOwnForm(TSkinData& skinData);
-    // Every form skin of the skin data drops its caption buttons; action 3 follows.
+    // Every form skin of the skin data drops its caption buttons; NewSkin follows.
     void PrepareSkinChange(TSkinData& skinData);
 
     bool SkinWindow(QWidget* window);
@@ -97,7 +104,7 @@ private:
     bool bulk_ = false;
     bool mdiMaximized_ = false;
     int started_ = 0;
-    int pendingAction_ = 0;
+    SkinAction pendingAction_ = SkinAction::None;
     QPointer<TSkinData> pendingSkinData_;
 };
 

@@ -57,14 +57,14 @@ void TSkinData::SetActive(bool flag) {
         if (flag && Empty()) {
             return;
         }
-        manager->RequestAction(flag ? 1 : 2, 250, *this);
+        manager->RequestAction(flag ? SkinAction::SkinOn : SkinAction::SkinOff, 250, *this);
         break;
     case sfOnlyThisForm:
         if (flag && Empty()) {
             manager->SetPendingSkinData(this);
             return;
         }
-        manager->RequestAction(flag ? 1 : 2, 250, *this);
+        manager->RequestAction(flag ? SkinAction::SkinOn : SkinAction::SkinOff, 250, *this);
         break;
     case sfDialog:
         break;
@@ -83,7 +83,7 @@ void TSkinData::Loaded() {
         if (Empty()) {
             active_ = false;
         } else {
-            manager.RequestAction(1, 250, *this);
+            manager.RequestAction(SkinAction::SkinOn, 250, *this);
         }
     }
 }

@@ -1,10 +1,13 @@
 #include "skin/engine/win_skin_menu.h"
 
-#include "skin/rules/caption_buttons.h"
-#include "skin/rules/menu_geometry.h"
+#include "skin/engine/mdi_child_command.h"
+
 #include "skin/data/nine_part.h"
+#include "skin/data/qt_geometry.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
+#include "skin/rules/caption_buttons.h"
+#include "skin/rules/menu_geometry.h"
 
 #include <QAction>
 #include <QKeyEvent>
@@ -35,10 +38,6 @@ QString Shown(const QString& caption) {
     return shown;
 }
 
-QRect ToQRect(const WinRect& r) {
-    return QRect(r.left, r.top, r.Width(), r.Height());
-}
-
 } // namespace
 
 TWinSkinMenu::TWinSkinMenu(QMenuBar& bar, TSkinData& skinData) : bar_(&bar), skinData_(&skinData) {
@@ -66,7 +65,7 @@ TWinSkinMenu::~TWinSkinMenu() {
 }
 
 void TWinSkinMenu::BuildFromMainMenu() {
-    MenuButtons_.clear();
+    menuButtons_.clear();
     int index = 0;
     for (QAction* action : bar_->actions()) {
         TMenuBtn button;
@@ -76,7 +75,7 @@ void TWinSkinMenu::BuildFromMainMenu() {
         button.index = index++;
         button.action = action;
         button.subMenu = action->menu();
-        MenuButtons_.push_back(button);
+        menuButtons_.push_back(button);
     }
     LayOutButtons();
 }
@@ -85,7 +84,7 @@ void TWinSkinMenu::LayOutButtons() {
     const QFontMetrics metrics(bar_->font());
     std::vector<int> widths;
     std::vector<TMenuBtn*> visible;
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         button.rect = {};
         if (button.visible) {
             widths.push_back(
@@ -131,7 +130,7 @@ void TWinSkinMenu::PaintBar(QPainter& painter, bool active) {
     QImage composed = barBackground_;
     QPainter buttons(&composed);
     buttons.setFont(bar_->font());
-    for (const TMenuBtn& button : MenuButtons_) {
+    for (const TMenuBtn& button : menuButtons_) {
         if (!button.visible || button.caption.isEmpty()) {
             continue;
         }
@@ -183,18 +182,9 @@ bool TWinSkinMenu::PressMdiButton(QPoint barPoint) {
         if (child == nullptr || !button.rect.contains(barPoint)) {
             continue;
         }
-        switch (CaptionCommandFor(button.action)) {
-        case CaptionCommand::MdiChildMinimize:
-            child->showMinimized();
-            break;
-        case CaptionCommand::MdiChildRestore:
-            child->showNormal();
-            break;
-        case CaptionCommand::MdiChildClose:
-            child->close();
-            break;
-        default:
-            break;
+        if (const std::optional<MdiChildCommand> command =
+                MdiChildCommandOf(CaptionCommandFor(button.action))) {
+            SendToMdiChild(*child, *command);
         }
         bar_->update();
         return true;
@@ -203,7 +193,7 @@ bool TWinSkinMenu::PressMdiButton(QPoint barPoint) {
 }
 
 TMenuBtn* TWinSkinMenu::ButtonAt(QPoint barPoint) {
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         if (!button.caption.isEmpty() && button.rect.Contains(barPoint.x(), barPoint.y())) {
             return &button;
         }
@@ -212,7 +202,7 @@ TMenuBtn* TWinSkinMenu::ButtonAt(QPoint barPoint) {
 }
 
 void TWinSkinMenu::SetHot(TMenuBtn* hot) {
-    for (TMenuBtn& button : MenuButtons_) {
+    for (TMenuBtn& button : menuButtons_) {
         const int state = &button == hot                               ? TNCObject::Hot
                           : button.index == current_ && MenuTracking() ? TNCObject::Pressed
                                                                        : TNCObject::Normal;
@@ -250,7 +240,7 @@ void TWinSkinMenu::OpenButtonMenu(TMenuBtn& button) {
 
 void TWinSkinMenu::ClickButton(int index) {
     if (index >= 0 && index < ButtonCount()) {
-        OpenButtonMenu(MenuButtons_[index]);
+        OpenButtonMenu(menuButtons_[index]);
     }
 }
 
@@ -288,7 +278,8 @@ bool TWinSkinMenu::eventFilter(QObject* watched, QEvent* event) {
     }
     if (watched == window_ && event->type() == QEvent::ShortcutOverride) {
         // The menu key alone would put the bar into its own keyboard mode, which the skin
-        // does not paint: it is swallowed, as the window system's menu mode is.
+        // does not paint, so the key is swallowed here; Alt with an accelerator still opens
+        // a button.
         const auto& key = static_cast<QKeyEvent&>(*event);
         return (key.key() == Qt::Key_Alt || key.key() == Qt::Key_Meta) &&
                key.modifiers() == Qt::AltModifier;
@@ -335,12 +326,12 @@ bool TWinSkinMenu::HandleBarEvent(QEvent& event) {
         if (code < Qt::Key_A || code > Qt::Key_Z) {
             return false;
         }
-        const size_t count = MenuButtons_.size();
+        const size_t count = menuButtons_.size();
         std::vector<std::string> captions;
         const auto enabled = std::make_unique<bool[]>(count);
         for (size_t i = 0; i < count; ++i) {
-            captions.push_back(MenuButtons_[i].caption.toStdString());
-            enabled[i] = MenuButtons_[i].enabled && MenuButtons_[i].visible;
+            captions.push_back(menuButtons_[i].caption.toStdString());
+            enabled[i] = menuButtons_[i].enabled && menuButtons_[i].visible;
         }
         const bool altOnly = key[0].keyboardModifiers() == Qt::AltModifier;
         const auto index = AcceleratorButton(captions, std::span<const bool>(enabled.get(), count),

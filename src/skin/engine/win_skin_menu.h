@@ -54,8 +54,8 @@ public:
     // Opens a button as if it was pressed (keyboard and moves between buttons).
     void ClickButton(int index);
 
-    const std::vector<TMenuBtn>& MenuButtons() const { return MenuButtons_; }
-    int ButtonCount() const { return static_cast<int>(MenuButtons_.size()); }
+    const std::vector<TMenuBtn>& MenuButtons() const { return menuButtons_; }
+    int ButtonCount() const { return static_cast<int>(menuButtons_.size()); }
     const QImage& BarBackground() const { return barBackground_; }
     bool MenuTracking() const { return !openMenu_.isNull(); }
     // The MDI child's buttons (minimise, restore, close) shown at the bar's right end while
@@ -85,7 +85,7 @@ private:
     QPointer<QMenuBar> bar_;
     QPointer<QWidget> window_;
     QPointer<TSkinData> skinData_;
-    std::vector<TMenuBtn> MenuButtons_;
+    std::vector<TMenuBtn> menuButtons_;
     QImage barBackground_;
     QPointer<QMenu> openMenu_;
     int current_ = -1;

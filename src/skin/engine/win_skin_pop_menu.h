@@ -44,7 +44,7 @@ public:
     bool HasBackground() const;
     // What an item of this menu shows now.
     MenuItemFacts FactsOf(QAction& action) const;
-    // Whether the menu's items carry images (the platform's image list).
+    // Whether any item of the menu has an icon; the items then get an image column.
     bool HasImageList() const;
 
 protected:

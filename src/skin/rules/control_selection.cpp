@@ -131,8 +131,8 @@ constexpr std::array<BuiltInRule, 17> kBuiltInRules = {{
                 c.tag == 55;
      },
      xcScrollbar, SkinControlKind::Scrollbar, false},
-    // Further classes of the library: bit buttons (push buttons with an icon), speed
-    // buttons, combo boxes, group boxes, progress bars, scroll bars, status bars, tool bars.
+    // Then the common controls: push buttons with an icon (bit buttons) before plain push
+    // buttons, edits, tool buttons (speed buttons), combo boxes and group boxes.
     {[](const ControlFacts& c) { return c.family == ControlFamily::PushButton && c.hasIcon; },
      xcBitBtn, SkinControlKind::BitButton, false},
     {[](const ControlFacts& c) { return c.family == ControlFamily::PushButton; }, xcButton,

@@ -35,8 +35,8 @@ enum class SkinControlKind {
 // The class name of the skin control of a kind ("TSkinComBox", ...; "" for None).
 std::string_view SkinControlClassName(SkinControlKind kind);
 
-// Which class-library control family a Qt widget stands for. Families nest as their
-// class-library classes do: a memo and a rich edit are edits, a rich edit is a memo.
+// The family of control a Qt widget belongs to, as the selection rules tell controls apart.
+// Families nest: a memo and a rich edit are edits, a rich edit is a memo.
 enum class ControlFamily {
     Other,
     CheckBox,     // QCheckBox

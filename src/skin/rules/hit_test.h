@@ -21,7 +21,7 @@ enum class HitPart {
     BottomRight,
 };
 
-// The answer the window system would give for a point of the frame, given in frame
+// The plain hit part of a point of the frame, before the skin's correction, in frame
 // coordinates (relative to the outer top-left corner): the client area, the sizing edges and
 // corners of a sizeable window that is not maximised (the top edge is the band y <= 3),
 // other borders, and Nowhere for the rest of the title band and the menu bar band.

@@ -4,11 +4,11 @@
 
 namespace vellumo::skin {
 
-// Rounded a * b / c, as the platform's MulDiv; -1 when c is 0.
+// a * b / c, computed in 64 bits and rounded half away from zero; -1 when c is 0.
 int MulDiv(int a, int b, int c);
 
-// A bar's scroll information: `max` is the last value the page can reach the end with
-// (max - page + 1 is the highest position), as the platform keeps it.
+// A bar's scroll information: `max` is the last value the page covers at the end of the range,
+// so max - page + 1 is the highest position.
 struct ScrollInfo {
     int min = 0;
     int max = 0;

@@ -40,7 +40,8 @@ std::optional<size_t> ChooseSkinDataIndex(std::span<const SkinDataFacts> registe
 }
 
 bool AllowWindowClass(std::string_view className, const TSkinControlTypes& skinControls) {
-    // Qt's stand-in for the month calendar window is the popup of a date-time edit.
+    // The month calendar a date-time edit drops down is a window of its own; it is never
+    // skinned.
     if (className == "QCalendarPopup") {
         return false;
     }

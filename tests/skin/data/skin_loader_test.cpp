@@ -1,5 +1,6 @@
 #include "skin/data/skin_loader.h"
 
+#include "skin/data/skin_colours.h"
 #include "skin/data/skin_elements.h"
 #include "skin_builder.h"
 
@@ -181,6 +182,15 @@ TEST(SkinLoaderTest, ColoursWithTheirDefaultsAndExtraColours) {
     EXPECT_EQ(data.ExtraColours,
               (std::vector<TColor>{Rgb(1, 2, 3), SystemColour(8), Rgb(9, 9, 9)}));
     EXPECT_EQ(data.FaceBrush.color(), QColor(244, 241, 234));
+}
+
+TEST(SkinLoaderTest, ADescriptionWithoutColoursGivesTheColoursANewSkinDataStartsWith) {
+    const SkinData fresh;
+    const SkinData loaded = Load(SkinFile("[Personality]\n"));
+    for (const ColourKey& key : kColourKeys)
+        EXPECT_EQ(loaded.SkinColours.*key.field, fresh.SkinColours.*key.field) << key.name;
+    EXPECT_EQ(fresh.SkinColours.Menubar, SystemColour(kColourButtonFace));
+    EXPECT_EQ(fresh.SkinColours.WindowText, SystemColour(kColourWindowText));
 }
 
 TEST(SkinLoaderTest, ImageNamesMustEndInLowerCaseBmp) {
