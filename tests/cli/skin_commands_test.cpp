@@ -1,4 +1,5 @@
 #include "run_tool.h"
+#include "temp_folder.h"
 
 #include "skin/data/skin_elements.h"
 #include "skin/data/skin_loader.h"
@@ -6,8 +7,6 @@
 
 #include <gtest/gtest.h>
 
-#include <cstdlib>
-#include <cstring>
 #include <filesystem>
 #include <fstream>
 
@@ -16,20 +15,7 @@ namespace {
 
 namespace fs = std::filesystem;
 using testing::RunCli;
-
-class TempFolder {
-public:
-    TempFolder() {
-        std::string pattern = (fs::temp_directory_path() / "vellumo-skin-XXXXXX").string();
-        path_ = mkdtemp(pattern.data());
-    }
-    ~TempFolder() { fs::remove_all(path_); }
-    fs::path operator/(const std::string& name) const { return path_ / name; }
-    const fs::path& Path() const { return path_; }
-
-private:
-    fs::path path_;
-};
+using testing::TempFolder;
 
 skin::Bytes ReadBytes(const fs::path& path) {
     std::ifstream in(path, std::ios::binary);
@@ -121,26 +107,26 @@ TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
 TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
     TempFolder temp;
     const auto unpacked =
-        RunCli({"skin", "unpack", VELLUMO_DEFAULT_SKIN, "-o", (temp / "dir").string()});
+        RunCli({"skin", "unpack", VELLUMO_DEFAULT_SKIN, "-o", (temp.Path() / "dir").string()});
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
-    EXPECT_EQ(unpacked.out, "unpacked 36 entries into " + (temp / "dir").string() + "\n");
-    EXPECT_TRUE(fs::exists(temp / "dir" / "skin.ini"));
+    EXPECT_EQ(unpacked.out, "unpacked 36 entries into " + (temp.Path() / "dir").string() + "\n");
+    EXPECT_TRUE(fs::exists(temp.Path() / "dir" / "skin.ini"));
     const auto packed =
-        RunCli({"skin", "pack", (temp / "dir").string(), "-o", (temp / "again.skn").string()});
+        RunCli({"skin", "pack", (temp.Path() / "dir").string(), "-o", (temp.Path() / "again.skn").string()});
     ASSERT_EQ(packed.status, 0) << packed.err;
-    ExpectSameSkinData(LoadFile(VELLUMO_DEFAULT_SKIN), LoadFile(temp / "again.skn"));
+    ExpectSameSkinData(LoadFile(VELLUMO_DEFAULT_SKIN), LoadFile(temp.Path() / "again.skn"));
 }
 
 TEST(SkinCommandTest, PackPutsTheDescriptionFirstAndKeepsOnlyBmpImages) {
     TempFolder temp;
-    fs::create_directory(temp / "in");
-    WriteBytes(temp / "in" / "b.bmp", "BB");
-    WriteBytes(temp / "in" / "A.BMP", "A");
-    WriteBytes(temp / "in" / "My.Ini", "[TitlebarSkin]\nSkinName=Tiny\n");
+    fs::create_directory(temp.Path() / "in");
+    WriteBytes(temp.Path() / "in" / "b.bmp", "BB");
+    WriteBytes(temp.Path() / "in" / "A.BMP", "A");
+    WriteBytes(temp.Path() / "in" / "My.Ini", "[TitlebarSkin]\nSkinName=Tiny\n");
     ASSERT_EQ(
-        RunCli({"skin", "pack", "-o", (temp / "t.skn").string(), (temp / "in").string()}).status,
+        RunCli({"skin", "pack", "-o", (temp.Path() / "t.skn").string(), (temp.Path() / "in").string()}).status,
         0);
-    const auto result = RunCli({"skin", "inspect", (temp / "t.skn").string()});
+    const auto result = RunCli({"skin", "inspect", (temp.Path() / "t.skn").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find("skin name")),
               "entries: 3\n  my.ini\t29\n  a.bmp\t1\n  b.bmp\t2\n");
@@ -149,13 +135,13 @@ TEST(SkinCommandTest, PackPutsTheDescriptionFirstAndKeepsOnlyBmpImages) {
 
 TEST(SkinCommandTest, InspectListsEveryColourKeyInOrderWithItsFallback) {
     TempFolder temp;
-    fs::create_directory(temp / "in");
-    WriteBytes(temp / "in" / "skin.ini",
+    fs::create_directory(temp.Path() / "in");
+    WriteBytes(temp.Path() / "in" / "skin.ini",
                "[Colours]\nButtonFace=1,2,3\nMenuText=4,5,6\n[Colour1]\ncolor=7,8,9\n");
     ASSERT_EQ(
-        RunCli({"skin", "pack", (temp / "in").string(), "-o", (temp / "c.skn").string()}).status,
+        RunCli({"skin", "pack", (temp.Path() / "in").string(), "-o", (temp.Path() / "c.skn").string()}).status,
         0);
-    const auto result = RunCli({"skin", "inspect", (temp / "c.skn").string()});
+    const auto result = RunCli({"skin", "inspect", (temp.Path() / "c.skn").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     const size_t start = result.out.find("colours:\n");
     ASSERT_NE(start, std::string::npos) << result.out;
@@ -185,15 +171,15 @@ TEST(SkinCommandTest, UnpackSkipsEntriesThatAreNoPlainFileName) {
     const std::vector<skin::SkinEntry> entries{
         {"skin.ini", {'x'}}, {"../escape.bmp", {'e'}}, {"", {'n'}}, {"skin.ini", {'y'}}};
     const skin::Bytes file = skin::PackSkin(entries);
-    WriteBytes(temp / "evil.skn",
+    WriteBytes(temp.Path() / "evil.skn",
                std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
     const auto result =
-        RunCli({"skin", "unpack", (temp / "evil.skn").string(), "-o", (temp / "out").string()});
+        RunCli({"skin", "unpack", (temp.Path() / "evil.skn").string(), "-o", (temp.Path() / "out").string()});
     EXPECT_EQ(result.status, 0) << result.err;
-    EXPECT_EQ(result.out, "unpacked 1 entries into " + (temp / "out").string() + "\n");
+    EXPECT_EQ(result.out, "unpacked 1 entries into " + (temp.Path() / "out").string() + "\n");
     EXPECT_NE(result.err.find("../escape.bmp"), std::string::npos);
-    EXPECT_FALSE(fs::exists(temp / "escape.bmp"));
-    EXPECT_EQ(ReadBytes(temp / "out" / "skin.ini"), skin::Bytes{'x'});
+    EXPECT_FALSE(fs::exists(temp.Path() / "escape.bmp"));
+    EXPECT_EQ(ReadBytes(temp.Path() / "out" / "skin.ini"), skin::Bytes{'x'});
 }
 
 struct ErrorCase {
@@ -204,30 +190,30 @@ struct ErrorCase {
 
 TEST(SkinCommandTest, ReportsErrorsClearly) {
     TempFolder temp;
-    fs::create_directory(temp / "two");
-    WriteBytes(temp / "two" / "a.ini", "");
-    WriteBytes(temp / "two" / "b.ini", "");
-    fs::create_directory(temp / "stray");
-    WriteBytes(temp / "stray" / "skin.ini", "");
-    WriteBytes(temp / "stray" / "notes.txt", "");
-    WriteBytes(temp / "old.skn", std::string("\x10\0\0\0\xFF\xFF\xFF", 7));
-    const std::string missing = (temp / "missing.skn").string();
+    fs::create_directory(temp.Path() / "two");
+    WriteBytes(temp.Path() / "two" / "a.ini", "");
+    WriteBytes(temp.Path() / "two" / "b.ini", "");
+    fs::create_directory(temp.Path() / "stray");
+    WriteBytes(temp.Path() / "stray" / "skin.ini", "");
+    WriteBytes(temp.Path() / "stray" / "notes.txt", "");
+    WriteBytes(temp.Path() / "old.skn", std::string("\x10\0\0\0\xFF\xFF\xFF", 7));
+    const std::string missing = (temp.Path() / "missing.skn").string();
 
     const std::vector<ErrorCase> cases{
         {{"skin", "inspect", missing}, 1, "cannot read " + missing + ": no such file"},
         {{"skin", "inspect", temp.Path().string()}, 1, "not a regular file"},
-        {{"skin", "inspect", (temp / "old.skn").string()},
+        {{"skin", "inspect", (temp.Path() / "old.skn").string()},
          1,
          "is refused (not a skin container of version 20000):\nThis is Older Skin File\n"
          "Please update to new version !"},
-        {{"skin", "unpack", missing, "-o", (temp / "x").string()}, 1, "no such file"},
-        {{"skin", "pack", (temp / "two").string(), "-o", (temp / "x.skn").string()},
+        {{"skin", "unpack", missing, "-o", (temp.Path() / "x").string()}, 1, "no such file"},
+        {{"skin", "pack", (temp.Path() / "two").string(), "-o", (temp.Path() / "x.skn").string()},
          1,
          "exactly one description file"},
-        {{"skin", "pack", (temp / "stray").string(), "-o", (temp / "x.skn").string()},
+        {{"skin", "pack", (temp.Path() / "stray").string(), "-o", (temp.Path() / "x.skn").string()},
          1,
          "holds notes.txt, which is neither"},
-        {{"skin", "pack", missing, "-o", (temp / "x.skn").string()}, 1, "is not a folder"},
+        {{"skin", "pack", missing, "-o", (temp.Path() / "x.skn").string()}, 1, "is not a folder"},
         {{"skin"}, 2, "expects pack, unpack or inspect"},
         {{"skin", "pack", "dir"}, 2, "pack expects INPUT -o OUTPUT"},
         {{"skin", "shrink", "x"}, 2, "unknown action 'shrink'"},
@@ -237,7 +223,7 @@ TEST(SkinCommandTest, ReportsErrorsClearly) {
         EXPECT_EQ(result.status, status) << args[1];
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
-    EXPECT_FALSE(fs::exists(temp / "x.skn"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "x.skn"));
 }
 
 } // namespace

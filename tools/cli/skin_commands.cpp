@@ -7,6 +7,7 @@
 #include "skin/data/skin_loader.h"
 #include "skin/data/skin_reader.h"
 #include "skin/data/skin_writer.h"
+#include "skin/rules/ascii_case.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -31,8 +32,8 @@ std::optional<Bytes> ReadFile(const fs::path& path) {
     try {
         const std::string contents = ReadWholeFile(path);
         return Bytes(contents.begin(), contents.end());
-    } catch (const std::runtime_error&) {
-        std::cerr << "vellumo-cli skin: cannot read " << path.string() << "\n";
+    } catch (const std::runtime_error& error) {
+        std::cerr << "vellumo-cli skin: " << error.what() << "\n";
         return std::nullopt;
     }
 }
@@ -42,8 +43,8 @@ bool WriteFile(const fs::path& path, const Bytes& bytes) {
         ReplaceFileContents(
             path, std::string_view(reinterpret_cast<const char*>(bytes.data()), bytes.size()));
         return true;
-    } catch (const std::runtime_error&) {
-        std::cerr << "vellumo-cli skin: cannot write " << path.string() << "\n";
+    } catch (const std::runtime_error& error) {
+        std::cerr << "vellumo-cli skin: " << error.what() << "\n";
         return false;
     }
 }

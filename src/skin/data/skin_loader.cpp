@@ -1,5 +1,6 @@
 #include "skin/data/skin_loader.h"
 
+#include "skin/rules/ascii_case.h"
 #include "skin/data/image_transforms.h"
 #include "skin/data/quick_ini.h"
 #include "skin/data/skin_colours.h"
@@ -26,14 +27,6 @@ QImage LoadSkinImage(const TSkinReader& reader, std::string_view value) {
 }
 
 namespace {
-
-std::string Upper(std::string_view text) {
-    std::string upper(text);
-    for (char& c : upper)
-        if (c >= 'a' && c <= 'z')
-            c = static_cast<char>(c - 'a' + 'A');
-    return upper;
-}
 
 class SkinLoader {
 public:
@@ -97,7 +90,7 @@ private:
             colours.*key.field = Colour("Colours", key.name, FallbackColour(key, colours));
 
         for (const std::string& section : ini_.ReadSections()) {
-            const std::string upper = Upper(section);
+            const std::string upper = AsciiUpper(section);
             if (upper.starts_with("COLOUR") && upper != "COLOURS")
                 data_.ExtraColours.push_back(
                     Colour(section, "color", SystemColour(kColourWindowText)));
@@ -109,7 +102,7 @@ private:
             "BUTTON", "BUTTONS", "BUTTON.RADIO", "BUTTON.CHECKBOX"};
         std::vector<std::string> sections;
         for (const std::string& section : ini_.ReadSections()) {
-            const std::string upper = Upper(section);
+            const std::string upper = AsciiUpper(section);
             if (!upper.starts_with("BUTTON") ||
                 std::find(kNotCaptionButtons.begin(), kNotCaptionButtons.end(), upper) !=
                     kNotCaptionButtons.end())
@@ -139,7 +132,7 @@ private:
     }
 
     void LoadCaptionButton(const std::string& section, TDataSkinSysButton& button) const {
-        button.Name = Upper(section);
+        button.Name = AsciiUpper(section);
         button.Action = Integer(section, "Action", 0);
         button.Align = Integer(section, "Align", 0);
         button.Xcoord = Integer(section, "Xcoord", 0);

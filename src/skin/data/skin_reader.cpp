@@ -1,5 +1,7 @@
 #include "skin/data/skin_reader.h"
 
+#include "skin/rules/ascii_case.h"
+
 #include <algorithm>
 
 namespace vellumo::skin {
@@ -14,14 +16,6 @@ uint32_t ReadWord(std::span<const uint8_t> bytes, size_t at) {
 }
 
 } // namespace
-
-std::string AsciiLower(std::string_view text) {
-    std::string lower(text);
-    for (char& c : lower)
-        if (c >= 'A' && c <= 'Z')
-            c = static_cast<char>(c - 'A' + 'a');
-    return lower;
-}
 
 std::vector<std::string> SplitLines(std::string_view text) {
     text = text.substr(0, text.find('\0'));

@@ -53,7 +53,4 @@ private:
 // ends the text.
 std::vector<std::string> SplitLines(std::string_view text);
 
-// Lower-cases the ASCII letters A to Z only.
-std::string AsciiLower(std::string_view text);
-
 } // namespace vellumo::skin

@@ -1,5 +1,6 @@
 #include "skin/engine/control_walk.h"
 
+#include "skin/rules/ascii_case.h"
 #include "skin/controls/skin_control.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
@@ -131,15 +132,6 @@ std::vector<QWidget*> Components(QWidget& container) {
     return components;
 }
 
-std::string UpperAscii(std::string text) {
-    for (char& c : text) {
-        if (c >= 'a' && c <= 'z') {
-            c = static_cast<char>(c - 'a' + 'A');
-        }
-    }
-    return text;
-}
-
 void Attach(std::vector<QPointer<TSkinControl>>& created, SkinControlKind kind, QWidget& control,
             SkinHost& host) {
     if (kind != SkinControlKind::None && TSkinControl::Of(control) == nullptr) {
@@ -179,7 +171,7 @@ std::vector<QPointer<TSkinControl>> SkinFormControls(TWinSkinForm& formSkin, QWi
         }
         if (skinData.OnSkinControl) {
             TSkinControl* skinned = nullptr;
-            skinData.OnSkinControl(formSkin, skinData, form, *control, UpperAscii(className),
+            skinData.OnSkinControl(formSkin, skinData, form, *control, AsciiUpper(className),
                                    skinned);
             if (skinned != nullptr) {
                 if (skinned->Control() == control) {

@@ -1,26 +1,13 @@
 #include "skin/rules/control_selection.h"
 
+#include "skin/rules/ascii_case.h"
+
 #include <algorithm>
 #include <array>
-#include <cctype>
 
 namespace vellumo::skin {
 
 namespace {
-
-std::string LowerAscii(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
-std::string UpperAscii(std::string_view text) {
-    std::string upper(text);
-    std::transform(upper.begin(), upper.end(), upper.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::toupper(c)); });
-    return upper;
-}
 
 constexpr size_t kMaxKindLength = 50;
 
@@ -190,9 +177,9 @@ bool IsDisabledByTag(int tag, int disableTag) {
 
 std::optional<std::string> Skin3rdKindFor(std::span<const std::string> rows,
                                           std::string_view className) {
-    const std::string prefix = LowerAscii(className) + "=";
+    const std::string prefix = AsciiLower(className) + "=";
     for (const std::string& row : rows) {
-        const std::string lower = LowerAscii(row);
+        const std::string lower = AsciiLower(row);
         if (lower.size() > prefix.size() && lower.starts_with(prefix)) {
             return lower.substr(prefix.size(), kMaxKindLength);
         }
@@ -204,7 +191,7 @@ ControlSelection SelectSkinControl(const ControlFacts& c, const SelectionSetting
     if (IsDisabledByTag(c.tag, s.disableTag)) {
         return {};
     }
-    const std::string upper = UpperAscii(c.className);
+    const std::string upper = AsciiUpper(c.className);
     if (std::find(kWalkOnlyClasses.begin(), kWalkOnlyClasses.end(), upper) !=
         kWalkOnlyClasses.end()) {
         ControlSelection walkOnly;

@@ -1,5 +1,7 @@
 #include "skin/rules/menu_geometry.h"
 
+#include "skin/rules/ascii_case.h"
+
 #include <algorithm>
 
 namespace vellumo::skin {
@@ -7,10 +9,6 @@ namespace vellumo::skin {
 namespace {
 
 constexpr int kDefaultGlyph = 16;
-
-char LowerAscii(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
 
 } // namespace
 
@@ -75,7 +73,7 @@ char AcceleratorOf(std::string_view caption) {
             continue;
         }
         if (caption[i + 1] != '&') {
-            return LowerAscii(caption[i + 1]);
+            return AsciiLower(caption[i + 1]);
         }
         ++i;
     }
@@ -88,7 +86,7 @@ std::optional<int> AcceleratorButton(std::span<const std::string> captions,
         return std::nullopt;
     }
     for (size_t i = 0; i < captions.size() && i < enabled.size(); ++i) {
-        if (enabled[i] && AcceleratorOf(captions[i]) == LowerAscii(key)) {
+        if (enabled[i] && AcceleratorOf(captions[i]) == AsciiLower(key)) {
             return static_cast<int>(i);
         }
     }
