@@ -28,14 +28,14 @@ public:
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs)
             if (run.run_type == Run::RT_Iteration && !run.error_occurred)
-                m_times[run.benchmark_name()] = run.GetAdjustedRealTime();
+                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
     }
 
     void PrintRatios() const {
         for (const Comparison& c : Comparisons()) {
-            const auto candidate = m_times.find(c.candidate);
-            const auto baseline = m_times.find(c.baseline);
-            if (candidate == m_times.end() || baseline == m_times.end() || baseline->second <= 0)
+            const auto candidate = times_.find(c.candidate);
+            const auto baseline = times_.find(c.baseline);
+            if (candidate == times_.end() || baseline == times_.end() || baseline->second <= 0)
                 continue;
             const double ratio = candidate->second / baseline->second;
             std::printf("ratio %s / %s = %.3f (goal: at most %.2f) %s\n", c.candidate.c_str(),
@@ -44,7 +44,7 @@ public:
     }
 
 private:
-    std::map<std::string, double> m_times;
+    std::map<std::string, double> times_;
 };
 
 } // namespace

@@ -5,7 +5,7 @@
 namespace vellumo::skin {
 
 // The measuring of skinned menus: items grow by the MenuItem element's left margin and by
-// the glyph column (12 with images, 10 in a menu bar's drop-down, 35 without) over the platform's
+// the glyph column (12 with images, 10 in a menu bar's drop-down, 35 without) over the style's own
 // size; the menu's border is the background's 3 pixels. Menus paint no panel of their own under the
 // skin's background. Widgets that are not skinned menus measure as usual.
 class MenuItemStyle : public QProxyStyle {

@@ -31,7 +31,7 @@ class CaptionActionEvent : public QEvent {
 public:
     explicit CaptionActionEvent(int action)
         : QEvent(SkinEventType(SKIN_MSG_CAPTION_ACTION)), action_(action) {}
-    int action() const { return action_; }
+    int Action() const { return action_; }
 
 private:
     int action_;

@@ -94,7 +94,8 @@ private:
     bool HandlePaint(QEvent& event);
     bool HandleMouse(QMouseEvent& event);
     void FinishAttach();
-    void SetActive(bool active);
+    void ActivationChanged(bool active);
+    void SizeChanged();
 
     bool FrameSkinning() const;
     bool PaintingAllowed() const;
@@ -110,7 +111,7 @@ private:
     void UpdateFrame();
     CaptionWindowFacts WindowFacts() const;
 
-    // Window commands.
+    // Window commands (win_skin_form_commands.cpp).
     void BuildSystemMenu();
     void DoCaptionAction(QPoint globalPoint);
     void ApplyStateChange(const StateChange& change);

@@ -14,7 +14,7 @@ struct GlyphPlacement {
 };
 
 // `control`: the control's rectangle at (0, 0); `glyphWidth` and `glyphHeight`: one frame of
-// the strip; `checkMark`: the platform's check mark size. The glyph is centred vertically;
+// the strip; `checkMark`: the style's check mark size. The glyph is centred vertically;
 // without left text it sits at the left, centred in a 14-pixel box (check boxes 2 pixels
 // further right), with left text at the right edge.
 GlyphPlacement PlaceGlyph(GlyphKind kind, WinRect control, int glyphWidth, int glyphHeight,

@@ -333,7 +333,7 @@ TEST_F(SkinEngineTest, UnknownCaptionActionIsPostedToTheWindow) {
         int action = 0;
         bool eventFilter(QObject*, QEvent* e) override {
             if (e->type() == SkinEventType(SKIN_MSG_CAPTION_ACTION)) {
-                action = static_cast<CaptionActionEvent*>(e)->action();
+                action = static_cast<CaptionActionEvent*>(e)->Action();
             }
             return false;
         }

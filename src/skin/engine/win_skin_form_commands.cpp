@@ -1,0 +1,179 @@
+// The window commands of a skinned window: its system menu, minimise, maximise, restore and
+// close, the commands for the active MDI child and the caption buttons' actions.
+
+#include "skin/engine/win_skin_form.h"
+
+#include "skin/engine/skin_events.h"
+#include "skin/engine/skin_manage.h"
+
+#include <QCoreApplication>
+#include <QDateTime>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QMenu>
+
+namespace vellumo::skin {
+
+void TWinSkinForm::BuildSystemMenu() {
+    systemMenu_ = std::make_unique<QMenu>();
+    systemMenu_->setObjectName("SystemMenu");
+    systemMenu_->setProperty("tag", kSystemMenuTag);
+    const std::vector<QImage>& glyphs = skinData_->Data().MenuGlyphs;
+    for (const SystemMenuItem& item : SystemMenuItems(
+             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
+        if (item.tag == kSystemMenuSeparatorTag) {
+            systemMenu_->addSeparator()->setProperty("tag", item.tag);
+            continue;
+        }
+        QString text = QString::fromLatin1(item.caption.data(), item.caption.size());
+        if (!item.shortcut.empty()) {
+            text += '\t' + QString::fromLatin1(item.shortcut.data(), item.shortcut.size());
+        }
+        QAction* action = systemMenu_->addAction(text);
+        action->setProperty("tag", item.tag);
+        if (item.tag < static_cast<int>(glyphs.size())) {
+            action->setIcon(QIcon(QPixmap::fromImage(glyphs[item.tag])));
+        }
+        switch (item.tag) {
+        case 0:
+            connect(action, &QAction::triggered, this, &TWinSkinForm::RestoreWindow);
+            break;
+        case 1:
+            connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMaximize);
+            break;
+        case 2:
+            connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMinimize);
+            break;
+        default:
+            connect(action, &QAction::triggered, this, &TWinSkinForm::CloseWindow);
+            break;
+        }
+    }
+}
+
+void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
+    for (const SystemMenuItem& item : SystemMenuItems(
+             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
+        for (QAction* action : systemMenu_->actions()) {
+            if (action->property("tag").toInt() == item.tag) {
+                action->setEnabled(item.enabled);
+            }
+        }
+    }
+    const auto now = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    const bool buttonHot = buttons_.Hot() != nullptr;
+    switch (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
+                                    buttonHot)) {
+    case SystemMenuRequest::Open:
+        lastSysMenuTick_ = now;
+        if (TSkinManage* manager = TSkinManage::Instance()) {
+            manager->SetMenuFlag(true);
+        }
+        systemMenu_->popup(globalPoint);
+        break;
+    case SystemMenuRequest::CloseWindow:
+        systemMenu_->hide();
+        CloseWindow();
+        break;
+    case SystemMenuRequest::Ignore:
+        break;
+    }
+}
+
+void TWinSkinForm::CloseWindow() {
+    buttons_.StopHoverWatch();
+    QMetaObject::invokeMethod(window_, &QWidget::close, Qt::QueuedConnection);
+}
+
+void TWinSkinForm::ApplyStateChange(const StateChange& change) {
+    frame_.windowState = change.state;
+    QPointer<QWidget> window = window_;
+    QMetaObject::invokeMethod(
+        this,
+        [window, command = change.command] {
+            if (window.isNull()) {
+                return;
+            }
+            switch (command) {
+            case StateCommand::Restore:
+                window->showNormal();
+                break;
+            case StateCommand::Maximize:
+                window->showMaximized();
+                break;
+            case StateCommand::Minimize:
+                window->showMinimized();
+                break;
+            }
+        },
+        Qt::QueuedConnection);
+}
+
+void TWinSkinForm::ToggleMaximize() {
+    const StateChange change = skin::ToggleMaximize(frame_.windowState);
+    ApplyStateChange(change);
+    if (change.command == StateCommand::Maximize) {
+        buttons_.Tracker().Clear();
+    }
+}
+
+void TWinSkinForm::ToggleMinimize() {
+    ApplyStateChange(skin::ToggleMinimize(frame_.windowState));
+}
+
+void TWinSkinForm::RestoreWindow() {
+    ApplyStateChange(skin::RestoreWindow());
+}
+
+bool TWinSkinForm::MdiChildMaximized() const {
+    if (mdiClient_.isNull()) {
+        return false;
+    }
+    QMdiSubWindow* child = mdiClient_->activeSubWindow();
+    return child != nullptr && child->isMaximized();
+}
+
+void TWinSkinForm::SendToActiveMdiChild(MdiChildCommand command) {
+    if (mdiClient_.isNull() || mdiClient_->activeSubWindow() == nullptr) {
+        return;
+    }
+    SendToMdiChild(*mdiClient_->activeSubWindow(), command);
+    TSkinManage* manager = TSkinManage::Instance();
+    if (manager != nullptr && manager->MdiMaximized() && !MdiChildMaximized()) {
+        manager->SetMdiMaximized(false);
+    }
+}
+
+void TWinSkinForm::DoCaptionAction(QPoint globalPoint) {
+    const TWinSysButton* hot = buttons_.Hot();
+    if (hot == nullptr) {
+        return;
+    }
+    const int action = hot->SkinButton.Action;
+    const CaptionCommand command = CaptionCommandFor(action);
+    if (const std::optional<MdiChildCommand> mdiCommand = MdiChildCommandOf(command)) {
+        SendToActiveMdiChild(*mdiCommand);
+        return;
+    }
+    switch (command) {
+    case CaptionCommand::Close:
+        CloseWindow();
+        break;
+    case CaptionCommand::ToggleMaximize:
+        ToggleMaximize();
+        break;
+    case CaptionCommand::ToggleMinimize:
+        ToggleMinimize();
+        break;
+    case CaptionCommand::SystemMenu:
+        ShowSystemMenu(globalPoint + QPoint(1, 1));
+        break;
+    case CaptionCommand::PostToWindow:
+        QCoreApplication::postEvent(window_, new CaptionActionEvent(action));
+        break;
+    default:
+        break;
+    }
+}
+
+} // namespace vellumo::skin
