@@ -56,7 +56,8 @@ std::unique_ptr<QWidget> ListingLikeWindow() {
 // The same window taken over by the bundled skin.
 struct SkinnedWindow {
     SkinnedWindow()
-        : window(ListingLikeWindow()), skinData(window.get()), formSkin(*window, vellumo::skin::WindowOrigin::Foreign) {
+        : window(ListingLikeWindow()), skinData(window.get()),
+          formSkin(*window, vellumo::skin::WindowOrigin::Foreign) {
         skinData.SetSkinFile(VELLUMO_DEFAULT_SKIN);
         formSkin.Attach(skinData);
         QEvent activate(vellumo::skin::SkinEventType(vellumo::skin::SKIN_MSG_ACTIVATE));

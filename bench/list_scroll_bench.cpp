@@ -9,8 +9,8 @@
 #include "listing/store_settings.h"
 #include "platform/list_box.h"
 #include "platform/qt_dialogs.h"
-#include "skin/engine/skin_manage.h"
 #include "skin/controls/skin_scrollbar.h"
+#include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
 

@@ -51,8 +51,9 @@ void BM_PlainCurlGets(benchmark::State& state) {
     const std::string listUrl =
         Settings().ListingAddress(vellumo::demo::FirstNodeWithPages(kPages), 1);
     std::vector<std::string> addresses;
-    for (int page = 1; page <= kPages; ++page)
+    for (int page = 1; page <= kPages; ++page) {
         addresses.push_back(vellumo::ListingPageAddress(listUrl, page));
+    }
     CURL* curl = curl_easy_init();
     std::string body;
     curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, Append);

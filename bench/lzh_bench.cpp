@@ -30,20 +30,24 @@ Bytes MixedData() {
     while (data.size() < (4u << 20)) {
         switch (random() % 4) {
         case 0: // description text with varying numbers
-            for (const char c : text)
+            for (const char c : text) {
                 data.push_back(static_cast<uint8_t>(c == '4' ? '0' + random() % 10 : c));
+            }
             break;
         case 1: // a gradient row of 24-bit pixels
-            for (int x = 0; x < 600; ++x)
-                for (int channel = 0; channel < 3; ++channel)
+            for (int x = 0; x < 600; ++x) {
+                for (int channel = 0; channel < 3; ++channel) {
                     data.push_back(static_cast<uint8_t>((x * (channel + 1)) / 4 + random() % 3));
+                }
+            }
             break;
         case 2: // a run of one colour
             data.insert(data.end(), 200 + random() % 2000, static_cast<uint8_t>(random()));
             break;
         default: // noise
-            for (int i = 0; i < 500; ++i)
+            for (int i = 0; i < 500; ++i) {
                 data.push_back(static_cast<uint8_t>(random()));
+            }
         }
     }
     data.resize(4u << 20);
@@ -58,8 +62,9 @@ struct Case {
 Case MakeCase(Bytes file) {
     Case c;
     c.file = std::move(file);
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         c.size |= static_cast<uint32_t>(c.file[i]) << (8 * i);
+    }
     return c;
 }
 
@@ -95,15 +100,17 @@ void CheckAgreement(const Case& c) {
 void BM_DecodeSkin(benchmark::State& state, const Case& (*input)()) {
     const Case& c = input();
     CheckAgreement(c);
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(vellumo::skin::DecompressSkinFile(c.file));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(c.size));
 }
 
 void BM_DecodeReference(benchmark::State& state, const Case& (*input)()) {
     const Case& c = input();
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(ReferenceDecode(c));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(c.size));
 }
 

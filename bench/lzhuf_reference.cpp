@@ -16,12 +16,14 @@ struct DecodeTables {
         const int runs[][3] = {{1, 32, 3}, {3, 16, 4}, {8, 8, 5},
                                {12, 4, 6}, {24, 2, 7}, {16, 1, 8}};
         int b = 0, upper = 0;
-        for (const auto& [count, width, length] : runs)
-            for (int i = 0; i < count; ++i, ++upper)
+        for (const auto& [count, width, length] : runs) {
+            for (int i = 0; i < count; ++i, ++upper) {
                 for (int k = 0; k < width; ++k, ++b) {
                     code[b] = static_cast<uint8_t>(upper);
                     len[b] = static_cast<uint8_t>(length);
                 }
+            }
+        }
     }
 };
 const DecodeTables kTables;
@@ -31,8 +33,9 @@ const DecodeTables kTables;
 void ReferenceLzhuf::FillBitBuffer() {
     while (getlen_ <= 8) {
         int i = (*read_)();
-        if (i < 0)
+        if (i < 0) {
             i = 0;
+        }
         getbuf_ |= static_cast<unsigned>(i) << (8 - getlen_);
         getlen_ += 8;
     }
@@ -74,12 +77,13 @@ void ReferenceLzhuf::StartHuff() {
 
 void ReferenceLzhuf::Reconst() {
     int j = 0;
-    for (int i = 0; i < T; i++)
+    for (int i = 0; i < T; i++) {
         if (son_[i] >= T) {
             freq_[j] = (freq_[i] + 1) / 2;
             son_[j] = son_[i];
             j++;
         }
+    }
     for (int i = 0, j2 = N_CHAR; j2 < T; i += 2, j2++) {
         const unsigned f = freq_[j2] = freq_[i] + freq_[i + 1];
         int k = j2 - 1;
@@ -93,16 +97,18 @@ void ReferenceLzhuf::Reconst() {
     }
     for (int i = 0; i < T; i++) {
         const int k = son_[i];
-        if (k >= T)
+        if (k >= T) {
             prnt_[k] = i;
-        else
+        } else {
             prnt_[k] = prnt_[k + 1] = i;
+        }
     }
 }
 
 void ReferenceLzhuf::Update(int c) {
-    if (freq_[R] == MAX_FREQ)
+    if (freq_[R] == MAX_FREQ) {
         Reconst();
+    }
     c = prnt_[c + T];
     do {
         const unsigned k = ++freq_[c];
@@ -115,13 +121,15 @@ void ReferenceLzhuf::Update(int c) {
             freq_[l] = k;
             const int i = son_[c];
             prnt_[i] = l;
-            if (i < T)
+            if (i < T) {
                 prnt_[i + 1] = l;
+            }
             const int j = son_[l];
             son_[l] = i;
             prnt_[j] = c;
-            if (j < T)
+            if (j < T) {
                 prnt_[j + 1] = c;
+            }
             son_[c] = j;
             c = l;
         }
@@ -143,8 +151,9 @@ int ReferenceLzhuf::DecodePosition() {
     int i = GetByte();
     const int c = kTables.code[i] << 6;
     int j = kTables.len[i] - 2;
-    while (j--)
+    while (j--) {
         i = (i << 1) + GetBit();
+    }
     return c | (i & 0x3f);
 }
 

@@ -18,8 +18,9 @@ const std::string& ListingText() {
             "<td class=\"small\"><a href=\"/detail/product/12345\">经济学原理（第五版）</a> "
             "作者：曼昆 出版社：北京大学出版社 市场价：￥64.00 卓越价：￥48.00</td>\n");
         std::string text;
-        while (text.size() + row.size() < (1u << 20) - 256)
+        while (text.size() + row.size() < (1u << 20) - 256) {
             text += row;
+        }
         text += vellumo::Utf8ToCp936("<div id=\"end-marker\">本页结束</div>");
         text.resize(1u << 20, ' ');
         return text;
@@ -34,16 +35,19 @@ const std::string& Marker() {
 
 void BM_FindMarker(benchmark::State& state) {
     const std::string& text = ListingText();
-    for (auto _ : state)
+    for (auto _ : state) {
         benchmark::DoNotOptimize(vellumo::FindMarker(Marker(), text, 0));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_FindMarker);
 
 void BM_Memmem(benchmark::State& state) {
     const std::string& text = ListingText();
-    for (auto _ : state)
-        benchmark::DoNotOptimize(memmem(text.data(), text.size(), Marker().data(), Marker().size()));
+    for (auto _ : state) {
+        benchmark::DoNotOptimize(
+            memmem(text.data(), text.size(), Marker().data(), Marker().size()));
+    }
     state.SetBytesProcessed(state.iterations() * static_cast<int64_t>(text.size()));
 }
 BENCHMARK(BM_Memmem);

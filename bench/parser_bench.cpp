@@ -21,8 +21,9 @@ const std::vector<std::string>& Pages() {
     static const std::vector<std::string> pages = [] {
         std::vector<std::string> pages;
         const std::string node = vellumo::demo::FirstNodeWithPages(kPages);
-        for (int page = 1; page <= kPages; ++page)
+        for (int page = 1; page <= kPages; ++page) {
             pages.push_back(vellumo::DecodeListingPage(vellumo::demo::ListingPage(node, 1, page)));
+        }
         return pages;
     }();
     return pages;
@@ -34,12 +35,14 @@ void BM_ParseProductPages(benchmark::State& state) {
     for (auto _ : state) {
         lines.clear();
         vellumo::PageIds ids;
-        for (const std::string& page : pages)
+        for (const std::string& page : pages) {
             vellumo::ParseProductPage(page, ids, lines);
+        }
         benchmark::DoNotOptimize(lines.data());
     }
-    if (lines.size() != kPages * vellumo::demo::kProductsPerPage)
+    if (lines.size() != kPages * vellumo::demo::kProductsPerPage) {
         state.SkipWithError("the pages did not give 20 lines each");
+    }
 }
 BENCHMARK(BM_ParseProductPages);
 

@@ -26,17 +26,20 @@ class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
-        for (const Run& run : runs)
-            if (run.run_type == Run::RT_Iteration && !run.error_occurred)
+        for (const Run& run : runs) {
+            if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
                 times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+            }
+        }
     }
 
     void PrintRatios() const {
         for (const Comparison& c : Comparisons()) {
             const auto candidate = times_.find(c.candidate);
             const auto baseline = times_.find(c.baseline);
-            if (candidate == times_.end() || baseline == times_.end() || baseline->second <= 0)
+            if (candidate == times_.end() || baseline == times_.end() || baseline->second <= 0) {
                 continue;
+            }
             const double ratio = candidate->second / baseline->second;
             std::printf("ratio %s / %s = %.3f (goal: at most %.2f) %s\n", c.candidate.c_str(),
                         c.baseline.c_str(), ratio, c.goal, ratio <= c.goal ? "met" : "MISSED");
@@ -58,8 +61,9 @@ bool CompareAgainst(const std::string& candidate, const std::string& baseline, d
 
 int main(int argc, char** argv) {
     benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+    if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
         return 1;
+    }
     vellumo::bench::RatioReporter reporter;
     benchmark::RunSpecifiedBenchmarks(&reporter);
     reporter.PrintRatios();

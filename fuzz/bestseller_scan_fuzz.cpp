@@ -13,21 +13,24 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         std::string(100, ' ') + std::string(reinterpret_cast<const char*>(data), size);
     const vellumo::StoreSettings settings{"http://s", "http://n", "http://f"};
     const auto frames = vellumo::ScanBestsellerFrames(page, settings);
-    if (!frames)
+    if (!frames) {
         return 0;
+    }
     const std::string head = "<iframe src=\"http://s/union/asso_product.asp?prodid=";
     size_t at = 0;
     while ((at = frames->find(head, at)) != std::string::npos) {
         at += head.size();
         const size_t end = frames->find('&', at);
-        if (end == std::string::npos || end == at)
+        if (end == std::string::npos || end == at) {
             std::abort();
+        }
         for (size_t i = at; i < end; ++i) {
             const char c = (*frames)[i];
             const bool safe = (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z') ||
                               (c >= '0' && c <= '9') || c == '-' || c == '_';
-            if (!safe)
+            if (!safe) {
                 std::abort();
+            }
         }
     }
     return 0;

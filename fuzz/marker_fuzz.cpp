@@ -8,8 +8,9 @@
 #include <string_view>
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
-    if (size < 3)
+    if (size < 3) {
         return 0;
+    }
     const std::string_view input(reinterpret_cast<const char*>(data), size);
     const size_t startLength = static_cast<uint8_t>(input[0]) % 8;
     const size_t endLength = static_cast<uint8_t>(input[1]) % 8;
@@ -25,9 +26,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     std::string result;
     vellumo::ExtractBetween(rest, startMarker, endMarker, at, afterStart, result);
     if (at >= 0 && (static_cast<size_t>(at) + endMarker.size() > rest.size() ||
-                    rest.substr(static_cast<size_t>(at), endMarker.size()) != endMarker))
+                    rest.substr(static_cast<size_t>(at), endMarker.size()) != endMarker)) {
         std::abort();
-    if (result.size() > rest.size())
+    }
+    if (result.size() > rest.size()) {
         std::abort();
+    }
     return 0;
 }

@@ -18,8 +18,9 @@ namespace {
 size_t CountBlocks(std::string_view page) {
     size_t blocks = 0;
     for (int32_t at = vellumo::FindMarker("<div id=\"product\">", page, 1000); at >= 0;
-         at = vellumo::FindMarker("<div id=\"product\">", page, at + 1))
+         at = vellumo::FindMarker("<div id=\"product\">", page, at + 1)) {
         ++blocks;
+    }
     return blocks;
 }
 
@@ -27,10 +28,12 @@ void ParseAndCheck(const std::string& page, bool previousPageHadEmptyId) {
     vellumo::PageIds ids{"", previousPageHadEmptyId ? "" : "P1"};
     std::vector<std::string> lines;
     const vellumo::PageVerdict verdict = vellumo::ParseProductPage(page, ids, lines);
-    if (lines.size() > CountBlocks(page))
+    if (lines.size() > CountBlocks(page)) {
         std::abort();
-    if (verdict == vellumo::PageVerdict::NoProducts && !lines.empty())
+    }
+    if (verdict == vellumo::PageVerdict::NoProducts && !lines.empty()) {
         std::abort();
+    }
 }
 
 } // namespace
@@ -48,8 +51,9 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         const std::string_view marker = text.substr(0, data[0] % 24);
         text.remove_prefix(marker.size());
         const int32_t from = static_cast<int8_t>(data[1]);
-        if (vellumo::FindNear(text, marker, from) != vellumo::FindMarker(marker, text, from))
+        if (vellumo::FindNear(text, marker, from) != vellumo::FindMarker(marker, text, from)) {
             std::abort();
+        }
     }
     return 0;
 }

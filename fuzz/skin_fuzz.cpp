@@ -32,22 +32,26 @@ void DrawBorder(const vellumo::skin::TDataSkinBorder& border) {
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vellumo::skin;
-    if (size >= 4 && (data[2] > 0x03 || data[3] != 0))
+    if (size >= 4 && (data[2] > 0x03 || data[3] != 0)) {
         return 0;
+    }
     SkinData skin;
     IgnoreReport report;
-    if (!LoadSkin(std::span(data, size), skin, report))
+    if (!LoadSkin(std::span(data, size), skin, report)) {
         return 0;
+    }
     for (const auto* border :
-         {&skin.LeftBorder, &skin.RightBorder, &skin.TopBorder, &skin.BottomBorder})
+         {&skin.LeftBorder, &skin.RightBorder, &skin.TopBorder, &skin.BottomBorder}) {
         DrawBorder(*border);
+    }
     QImage canvas(32, 20, QImage::Format_RGB32);
     QPainter painter(&canvas);
     DrawElement(painter, QRect(0, 0, 30, 18), 5, 3, skin.Buttons);
     DrawThreePart(painter, QRect(1, 1, 28, 10), skin.Title.Image, FrameLayout::Stacked,
                   Transparency::MagentaKey, 2, 1, skin.Title.TextBackLeft,
                   skin.Title.TextBackRight);
-    for (const TDataSkinSysButton& button : skin.CaptionButtons)
+    for (const TDataSkinSysButton& button : skin.CaptionButtons) {
         DrawStripFrame(painter, QRect(2, 2, 12, 12), button.FrameCount, 4, button.Image);
+    }
     return 0;
 }

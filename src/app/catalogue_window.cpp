@@ -210,8 +210,9 @@ QWidget* TForm1::BuildRightMenu() {
     auto* label1 = new QLabel(Text("至") + QString(11, ' '));
     label1->setObjectName("Label1");
     Edit2 = MakePageEdit("Edit2", "50");
-    for (QLineEdit* edit : {Edit1, Edit2})
+    for (QLineEdit* edit : {Edit1, Edit2}) {
         edit->installEventFilter(this);
+    }
     menu->addWidget(CheckBox1);
     menu->addWidget(Edit1);
     menu->addWidget(label1);
@@ -231,9 +232,10 @@ void TForm1::FormCreate() {
 }
 
 void TForm1::Panel46Click(Panel& sender) {
-    if (!values_.SelectedButtonName.empty())
+    if (!values_.SelectedButtonName.empty()) {
         findChild<Panel*>(QString::fromStdString(values_.SelectedButtonName))
             ->SetBevelInner(Panel::Bevel::Raised);
+    }
     sender.SetBevelInner(Panel::Bevel::Lowered);
     values_.SelectedButtonName = sender.objectName().toStdString();
     SetTag(*this, sender.Tag());
@@ -252,8 +254,9 @@ void TForm1::Panel48Click(Panel& sender) {
         values_.SelectedButtonName.clear();
     }
     const int page = sender.Tag();
-    if (page < 1 || page > 3)
+    if (page < 1 || page > 3) {
         return;
+    }
     p1->setVisible(page == 1);
     P2->setVisible(page == 2);
     p3->setVisible(page == 3);
@@ -278,10 +281,11 @@ void TForm1::PanelOnlineViewClick() {
     try {
         if (values_.listing.CurrentNodeId.empty()) {
             if (dialogs_.Ask(this, Question("还没有选择分类。只能使用网站搜索功能。是否继续？")) ==
-                Dialogs::Answer::Yes)
+                Dialogs::Answer::Yes) {
                 ShowListWindow();
-            else
+            } else {
                 PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
+            }
             return;
         }
         if (values_.listing.CurrentNodeId == std::to_string(Tag(*Form3)) &&
@@ -290,15 +294,18 @@ void TForm1::PanelOnlineViewClick() {
             ShowListWindow();
             return;
         }
-        if (OfferSavedList())
+        if (OfferSavedList()) {
             return;
-        if (ConfirmDownload())
+        }
+        if (ConfirmDownload()) {
             return;
+        }
         if (CheckBox1->isChecked()) {
             values_.listing.FirstPage = StrToInt(ToCp936(Edit1->text()));
             values_.listing.LastPage = StrToInt(ToCp936(Edit2->text()));
-            if (values_.listing.LastPage < values_.listing.FirstPage)
+            if (values_.listing.LastPage < values_.listing.FirstPage) {
                 values_.listing.LastPage = kMaxPage;
+            }
         } else {
             values_.listing.FirstPage = 1;
             values_.listing.LastPage = kMaxPage;
@@ -314,10 +321,12 @@ void TForm1::PanelOnlineViewClick() {
 
 bool TForm1::OfferSavedList() {
     const std::filesystem::path path = AutoSavePath(ProgramFolder(), values_.listing.CurrentNodeId);
-    if (!std::filesystem::exists(path))
+    if (!std::filesystem::exists(path)) {
         return false;
-    if (dialogs_.Ask(this, Question("发现已保存的数据。是否装载？")) == Dialogs::Answer::No)
+    }
+    if (dialogs_.Ask(this, Question("发现已保存的数据。是否装载？")) == Dialogs::Answer::No) {
         return false;
+    }
     Form3->LoadListFile(path);
     SetTag(*Form3, StrToInt(values_.listing.CurrentNodeId));
     hide();
@@ -328,8 +337,9 @@ bool TForm1::OfferSavedList() {
 
 bool TForm1::ConfirmDownload() {
     if (dialogs_.Ask(this, Question("需要1分钟左右下载数据。是否继续？（您可以指定下载的页数，"
-                                    "默认是1～50页）")) == Dialogs::Answer::Yes)
+                                    "默认是1～50页）")) == Dialogs::Answer::Yes) {
         return false;
+    }
     PanelOnlineView->SetBevelInner(Panel::Bevel::Raised);
     return true;
 }
@@ -361,8 +371,9 @@ void TForm1::CheckBox1Click() {
 
 void TForm1::edKeyPress(QLineEdit& sender, char& key) {
     const auto code = static_cast<unsigned char>(key);
-    if ((code < '0' && code != 8) || (code > '9' && code != 127))
+    if ((code < '0' && code != 8) || (code > '9' && code != 127)) {
         key = 0;
+    }
     const int value = StrToInt(ToCp936(sender.text()));
     if (value < 1) {
         sender.setText("1");
@@ -374,8 +385,9 @@ void TForm1::edKeyPress(QLineEdit& sender, char& key) {
 }
 
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2))
+    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {
         return FilterEditKey(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
+    }
     return QWidget::eventFilter(watched, event);
 }
 
@@ -384,10 +396,12 @@ bool TForm1::eventFilter(QObject* watched, QEvent* event) {
 // pass unfiltered. Returns true when the key is dropped.
 bool TForm1::FilterEditKey(QLineEdit& edit, QKeyEvent& event) {
     std::string bytes = ToCp936(event.text());
-    if (bytes.empty() && event.key() == Qt::Key_Backspace)
+    if (bytes.empty() && event.key() == Qt::Key_Backspace) {
         bytes.push_back('\b');
-    if (bytes.empty())
+    }
+    if (bytes.empty()) {
         return false;
+    }
     bool dropped = false;
     for (char key : bytes) {
         bool failed = true;

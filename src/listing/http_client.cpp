@@ -19,12 +19,15 @@ void InitCurlOnce() {
 }
 
 bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size())
+    if (text.size() < prefix.size()) {
         return false;
-    for (size_t i = 0; i < prefix.size(); ++i)
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
         if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i])))
+            std::tolower(static_cast<unsigned char>(prefix[i]))) {
             return false;
+        }
+    }
     return true;
 }
 
@@ -103,10 +106,12 @@ CookieJar HttpClient::Cookies() const {
 std::string HttpClient::Get(const std::string& address, const std::atomic<bool>* cancel) {
     std::lock_guard lock(mutex_);
     const auto parsed = ParseHttpAddress(address);
-    if (!parsed)
+    if (!parsed) {
         throw HttpError(HttpFailure::Connection, 0, "not an http:// address: " + address);
-    if (cancel != nullptr && cancel->load())
+    }
+    if (cancel != nullptr && cancel->load()) {
         throw HttpError(HttpFailure::Cancelled, 0, "cancelled");
+    }
 
     // Curl writes its own Host line right after the request line; the empty "Host:" entry
     // removes it, so our headers go out in exactly this order.
@@ -116,8 +121,9 @@ std::string HttpClient::Get(const std::string& address, const std::atomic<bool>*
     headers.Add("Host: " + parsed->hostHeader);
     headers.Add("Accept: text/html, */*");
     headers.Add(std::string("User-Agent: ") + kUserAgent);
-    if (const std::string cookie = cookies_.CookieHeader(parsed->host); !cookie.empty())
+    if (const std::string cookie = cookies_.CookieHeader(parsed->host); !cookie.empty()) {
         headers.Add("Cookie: " + cookie);
+    }
 
     Exchange exchange;
     exchange.host = &parsed->host;
@@ -149,18 +155,23 @@ std::string HttpClient::Get(const std::string& address, const std::atomic<bool>*
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
     curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
-    if (result == CURLE_ABORTED_BY_CALLBACK)
+    if (result == CURLE_ABORTED_BY_CALLBACK) {
         throw HttpError(HttpFailure::Cancelled, status, "cancelled");
-    if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED)
+    }
+    if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         throw HttpError(HttpFailure::TooLarge, status, "response body larger than 64 MiB");
-    if (result != CURLE_OK)
+    }
+    if (result != CURLE_OK) {
         throw HttpError(HttpFailure::Connection, status,
                         *errorText != '\0' ? errorText : curl_easy_strerror(result));
+    }
     const std::string statusText = "HTTP status " + std::to_string(status);
-    if (exchange.hasLocation || (status >= 300 && status < 400 && status != 304))
+    if (exchange.hasLocation || (status >= 300 && status < 400 && status != 304)) {
         throw HttpError(HttpFailure::Redirect, status, statusText + " (redirect)");
-    if (status < 200 || status > 299)
+    }
+    if (status < 200 || status > 299) {
         throw HttpError(HttpFailure::Status, status, statusText);
+    }
     return std::move(exchange.body);
 }
 

@@ -1,7 +1,7 @@
 #include "listing/list_file.h"
 
-#include "platform/file_io.h"
 #include "platform/code_page.h"
+#include "platform/file_io.h"
 #include "text/marker.h"
 
 namespace vellumo {
@@ -18,8 +18,9 @@ std::vector<std::string> SplitListText(std::string_view text) {
         }
         lines.emplace_back(text.substr(begin, end - begin));
         begin = end + 1;
-        if (text[end] == '\r' && begin < text.size() && text[begin] == '\n')
+        if (text[end] == '\r' && begin < text.size() && text[begin] == '\n') {
             ++begin;
+        }
     }
     return lines;
 }
@@ -56,17 +57,20 @@ std::filesystem::path AutoSavePath(const std::filesystem::path& programFolder,
 
 bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view nodeId,
                   const std::vector<std::string>& lines) {
-    if (nodeId.empty())
+    if (nodeId.empty()) {
         return false;
+    }
     // The name must stay a file inside "data".
-    if (nodeId.find('/') != std::string_view::npos || nodeId == "." || nodeId == "..")
+    if (nodeId.find('/') != std::string_view::npos || nodeId == "." || nodeId == "..") {
         throw ListFileError("cannot name a list file by the node id '" + std::string(nodeId) + "'");
+    }
     const std::filesystem::path path = AutoSavePath(programFolder, nodeId);
     std::error_code error;
     std::filesystem::create_directories(path.parent_path(), error);
-    if (error)
+    if (error) {
         throw ListFileError("cannot create the folder " + path.parent_path().string() + ": " +
                             error.message());
+    }
     WriteListFile(path, lines);
     return true;
 }
@@ -74,9 +78,11 @@ bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view n
 std::vector<std::string> FilterList(const std::vector<std::string>& fullList,
                                     std::string_view searchText) {
     std::vector<std::string> found;
-    for (const std::string& line : fullList)
-        if (FindMarker(searchText, line, 0) >= 0)
+    for (const std::string& line : fullList) {
+        if (FindMarker(searchText, line, 0) >= 0) {
             found.push_back(line);
+        }
+    }
     return found;
 }
 

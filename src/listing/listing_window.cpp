@@ -127,8 +127,9 @@ QWidget* TForm3::BuildCommandBar() {
 }
 
 void TForm3::StartListing(const std::string& nodeId, int sortType) {
-    if (nodeId.empty())
+    if (nodeId.empty()) {
         return;
+    }
     SetTag(*this, NodeIdToTag(nodeId));
     labelStatus_->hide();
     bool pageChanged = false;
@@ -138,10 +139,12 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     // The lines of the pages parsed before an error stay in the list, as they do after a
     // failed request or a cancel.
     auto showResults = [&] {
-        if (pageChanged)
+        if (pageChanged) {
             PanelTuiJian->ShowPage(recommendations_.PagePath());
-        if (listStarted)
+        }
+        if (listStarted) {
             ListBox1->SetLines(lines);
+        }
     };
     try {
         progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report& report) {
@@ -163,8 +166,9 @@ void TForm3::ShowRecommendations() {
     progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report&) {
         pageChanged = recommendations_.UpdatePage(choice_.CurrentNodeId, &cancel);
     });
-    if (pageChanged)
+    if (pageChanged) {
         PanelTuiJian->ShowPage(recommendations_.PagePath());
+    }
 }
 
 void TForm3::LoadListFile(const std::filesystem::path& path) {
@@ -222,16 +226,18 @@ void TForm3::Edit1DblClick() {
 }
 
 void TForm3::PanelOpenClick() {
-    if (ListBox1->count() == 0)
+    if (ListBox1->count() == 0) {
         return;
+    }
     const ListBox& list = VisibleList();
     const std::string line = list.Line(list.currentRow());
     OpenInBrowser(settings_.ProductDetailAddress(ProductIdOfLine(line)));
 }
 
 void TForm3::PanelSaveClick() {
-    if (const auto file = dialogs_.ChooseFileToSave(this, SaveDialog1))
+    if (const auto file = dialogs_.ChooseFileToSave(this, SaveDialog1)) {
         WriteListFile(QFile::encodeName(*file).toStdString(), VisibleList().Lines());
+    }
 }
 
 void TForm3::Panel2Click() {

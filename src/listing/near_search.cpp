@@ -9,18 +9,22 @@ namespace vellumo {
 // Compares 16 positions at a time against the marker's first and last bytes and checks
 // the candidates byte by byte.
 int32_t FindNear(std::string_view text, std::string_view marker, int32_t from) {
-    if (from < 0)
+    if (from < 0) {
         from = 0;
+    }
     const size_t m = marker.size();
-    if (m == 0 || m > text.size() || static_cast<size_t>(from) > text.size() - m)
+    if (m == 0 || m > text.size() || static_cast<size_t>(from) > text.size() - m) {
         return -1;
+    }
     const char* const begin = text.data();
     const size_t lastStart = text.size() - m;
     // Markers are a few bytes long: a plain loop beats a call for the comparison.
     const auto matchesAt = [&](size_t at) {
-        for (size_t k = 1; k + 1 < m; ++k)
-            if (begin[at + k] != marker[k])
+        for (size_t k = 1; k + 1 < m; ++k) {
+            if (begin[at + k] != marker[k]) {
                 return false;
+            }
+        }
         return true;
     };
     size_t at = static_cast<size_t>(from);
@@ -34,15 +38,18 @@ int32_t FindNear(std::string_view text, std::string_view marker, int32_t from) {
             _mm_and_si128(_mm_cmpeq_epi8(heads, first), _mm_cmpeq_epi8(tails, last))));
         while (candidates != 0) {
             const size_t candidate = at + static_cast<size_t>(__builtin_ctz(candidates));
-            if (matchesAt(candidate))
+            if (matchesAt(candidate)) {
                 return static_cast<int32_t>(candidate);
+            }
             candidates &= candidates - 1;
         }
     }
 #endif
-    for (; at <= lastStart; ++at)
-        if (begin[at] == marker.front() && begin[at + m - 1] == marker.back() && matchesAt(at))
+    for (; at <= lastStart; ++at) {
+        if (begin[at] == marker.front() && begin[at + m - 1] == marker.back() && matchesAt(at)) {
             return static_cast<int32_t>(at);
+        }
+    }
     return -1;
 }
 

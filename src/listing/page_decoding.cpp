@@ -16,34 +16,39 @@ namespace {
 class Cp936Table {
 public:
     Cp936Table() {
-        for (uint32_t c = 0; c < 0x80; ++c)
+        for (uint32_t c = 0; c < 0x80; ++c) {
             forms_[c] = static_cast<uint16_t>(c);
+        }
         for (uint32_t c = 0x80; c < forms_.size(); ++c) {
             forms_[c] = '?';
-            if (c >= 0xD800 && c <= 0xDFFF)
+            if (c >= 0xD800 && c <= 0xDFFF) {
                 continue;
+            }
             const std::string form = Utf8ToCp936(Utf8Of(c));
-            if (form.size() == 1)
+            if (form.size() == 1) {
                 forms_[c] = static_cast<unsigned char>(form[0]);
-            else if (form.size() == 2)
+            } else if (form.size() == 2) {
                 forms_[c] = static_cast<uint16_t>(static_cast<unsigned char>(form[0]) << 8 |
                                                   static_cast<unsigned char>(form[1]));
+            }
         }
     }
 
     // Writes the form of `character` at `out` and returns the position behind it.
     char* Put(uint16_t character, char* out) const {
         const uint16_t form = forms_[character];
-        if (form >= 0x100)
+        if (form >= 0x100) {
             *out++ = static_cast<char>(form >> 8);
+        }
         *out++ = static_cast<char>(form & 0xFF);
         return out;
     }
 
 private:
     static std::string Utf8Of(uint32_t c) {
-        if (c < 0x800)
+        if (c < 0x800) {
             return {static_cast<char>(0xC0 | (c >> 6)), static_cast<char>(0x80 | (c & 0x3F))};
+        }
         return {static_cast<char>(0xE0 | (c >> 12)), static_cast<char>(0x80 | ((c >> 6) & 0x3F)),
                 static_cast<char>(0x80 | (c & 0x3F))};
     }
@@ -67,12 +72,14 @@ size_t AsciiRun(std::string_view raw, size_t at) {
     while (end + 8 <= raw.size()) {
         uint64_t word;
         std::memcpy(&word, raw.data() + end, sizeof word);
-        if ((word & kHighBits) != 0)
+        if ((word & kHighBits) != 0) {
             break;
+        }
         end += 8;
     }
-    while (end < raw.size() && static_cast<unsigned char>(raw[end]) < 0x80)
+    while (end < raw.size() && static_cast<unsigned char>(raw[end]) < 0x80) {
         ++end;
+    }
     return end - at;
 }
 
@@ -90,19 +97,22 @@ std::string DecodeListingPage(std::string_view raw) {
         std::memcpy(out, raw.data() + i, ascii);
         out += ascii;
         i += ascii;
-        if (i == raw.size())
+        if (i == raw.size()) {
             break;
+        }
         // A byte with the top bit set starts a sequence: three bytes when its bit 0x20 is
         // set, else two; the character is the low six bits of each byte, kept to 16 bits.
         const auto lead = static_cast<unsigned char>(raw[i]);
         const size_t length = (lead & 0x20) != 0 ? 3 : 2;
-        if (i + length > raw.size())
+        if (i + length > raw.size()) {
             return {};
+        }
         uint32_t character = lead & 0x3F;
         for (size_t k = 1; k < length; ++k) {
             const auto byte = static_cast<unsigned char>(raw[i + k]);
-            if (!IsContinuation(byte))
+            if (!IsContinuation(byte)) {
                 return {};
+            }
             character = (character << 6) | (byte & 0x3F);
         }
         out = table.Put(static_cast<uint16_t>(character & 0xFFFF), out);

@@ -33,12 +33,14 @@ bool ExtractField(std::string_view block, std::string_view startMarker, std::str
                   int32_t& position, std::string_view& field) {
     field = {};
     const int32_t start = FindNear(block, startMarker, position);
-    if (start < 0)
+    if (start < 0) {
         return false;
+    }
     const int32_t afterStart = start + static_cast<int32_t>(startMarker.size());
     const int32_t end = FindNear(block, endMarker, afterStart);
-    if (end < 0)
+    if (end < 0) {
         return false;
+    }
     field = block.substr(static_cast<size_t>(afterStart), static_cast<size_t>(end - afterStart));
     position = end;
     return true;
@@ -47,10 +49,12 @@ bool ExtractField(std::string_view block, std::string_view startMarker, std::str
 // Removes the bytes 0x00 to 0x20 from both ends.
 std::string_view TrimControlsAndBlanks(std::string_view text) {
     const auto isBlank = [](char c) { return static_cast<unsigned char>(c) <= 0x20; };
-    while (!text.empty() && isBlank(text.front()))
+    while (!text.empty() && isBlank(text.front())) {
         text.remove_prefix(1);
-    while (!text.empty() && isBlank(text.back()))
+    }
+    while (!text.empty() && isBlank(text.back())) {
         text.remove_suffix(1);
+    }
     return text;
 }
 
@@ -61,19 +65,24 @@ enum class BlockResult { Listed, Skipped, Repeated };
 BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
                        std::vector<std::string>& lines) {
     int32_t position = FindNear(block, kPictureBlock, start);
-    if (position < 0)
+    if (position < 0) {
         return BlockResult::Skipped;
+    }
     ProductFields product;
-    if (!ExtractField(block, "prodid=", "\"", position, product.id))
+    if (!ExtractField(block, "prodid=", "\"", position, product.id)) {
         return BlockResult::Skipped;
-    if (product.id == ids.PrevPageFirstId)
+    }
+    if (product.id == ids.PrevPageFirstId) {
         return BlockResult::Repeated;
+    }
     std::string_view title;
-    if (!ExtractField(block, "class=\"medium\">", "</a>", position, title))
+    if (!ExtractField(block, "class=\"medium\">", "</a>", position, title)) {
         return BlockResult::Skipped;
+    }
     product.title = TrimControlsAndBlanks(title);
-    if (ids.PageFirstId.empty())
+    if (ids.PageFirstId.empty()) {
         ids.PageFirstId = product.id;
+    }
 
     const std::string& yen = Labels().yen;
     ExtractField(block, "author\">", "</span>", position, product.author);
@@ -115,13 +124,15 @@ std::string ListLine(const ProductFields& product) {
 PageVerdict ParseProductPage(std::string_view page, PageIds& ids, std::vector<std::string>& lines) {
     const auto blockLength = static_cast<int32_t>(kProductBlock.size());
     int32_t start = FindNear(page, kProductBlock, kFirstSearchOffset);
-    if (start < 0)
+    if (start < 0) {
         return PageVerdict::NoProducts;
+    }
     while (start >= 0) {
         const int32_t next = FindNear(page, kProductBlock, start + blockLength);
         const std::string_view block = page.substr(0, next < 0 ? page.size() : next);
-        if (ParseBlock(block, start, ids, lines) == BlockResult::Repeated)
+        if (ParseBlock(block, start, ids, lines) == BlockResult::Repeated) {
             return PageVerdict::RepeatedPage;
+        }
         start = next;
     }
     ids.PrevPageFirstId = std::move(ids.PageFirstId);

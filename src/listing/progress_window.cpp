@@ -53,8 +53,9 @@ void ProgressWindow::Run(const Work& work) {
     loop.exec();
     worker.join();
     hide();
-    if (error)
+    if (error) {
         std::rethrow_exception(error);
+    }
 }
 
 void ProgressWindow::ShowProgress(int page, size_t lines) {

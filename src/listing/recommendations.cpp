@@ -27,9 +27,10 @@ bool IsSafeProductId(std::string_view id) {
 void CreateFolder(const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    if (error)
+    if (error) {
         throw std::runtime_error("cannot create the folder " + folder.string() + ": " +
                                  error.message());
+    }
 }
 
 } // namespace
@@ -38,23 +39,28 @@ std::optional<std::string> ScanBestsellerFrames(std::string_view page,
                                                 const StoreSettings& settings) {
     static const std::string heading = Utf8ToCp936("销售排行榜");
     const int32_t start = FindMarker(heading, page, kHeadingSearchOffset);
-    if (start < 0)
+    if (start < 0) {
         return std::nullopt;
+    }
     const int32_t end = FindMarker(kBlockEnd, page, start);
     std::string frames;
-    if (end < 0)
+    if (end < 0) {
         return frames;
+    }
     for (int32_t at = FindMarker(kOccurrence, page, start); at >= 0 && at < end;) {
         const int32_t idStart = FindMarker(kIdStart, page, at);
-        if (idStart < 0)
+        if (idStart < 0) {
             break;
+        }
         const int32_t afterStart = idStart + static_cast<int32_t>(kIdStart.size());
         const int32_t idEnd = FindMarker(kIdEnd, page, afterStart);
-        if (idEnd < 0)
+        if (idEnd < 0) {
             break;
+        }
         const std::string_view id = page.substr(afterStart, idEnd - afterStart);
-        if (IsSafeProductId(id))
+        if (IsSafeProductId(id)) {
             frames += settings.AssociateFrame(id);
+        }
         at = FindMarker(kOccurrence, page, idEnd);
     }
     return frames;
@@ -97,8 +103,9 @@ std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
     }
     const std::optional<std::string> frames =
         ScanBestsellerFrames(ReadWholeFile(DownloadPath()), settings_);
-    if (!frames)
+    if (!frames) {
         return {};
+    }
     recommendFrames_ = *frames;
     return *frames;
 }
@@ -113,8 +120,9 @@ std::string Recommendations::FetchNotice(const std::atomic<bool>* cancel) {
 }
 
 bool Recommendations::UpdatePage(std::string_view nodeId, const std::atomic<bool>* cancel) {
-    if (!recommendFrames_.empty())
+    if (!recommendFrames_.empty()) {
         return false;
+    }
     const std::string frames = BuildRecommendFrames(nodeId, cancel);
     const std::string page = ComposeRecommendationsPage(frames, FetchNotice(cancel));
     CreateFolder(PagePath().parent_path());

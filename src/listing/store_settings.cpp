@@ -23,8 +23,9 @@ std::string EnvironmentOr(const char* name, const char* fallback) {
 
 std::string Join(std::initializer_list<std::string_view> pieces) {
     std::string text;
-    for (std::string_view piece : pieces)
+    for (std::string_view piece : pieces) {
         text += piece;
+    }
     return text;
 }
 

@@ -5,8 +5,9 @@ namespace vellumo {
 namespace {
 
 bool MustBeEncoded(unsigned char byte) {
-    if (byte <= 0x20 || byte >= 0x7F)
+    if (byte <= 0x20 || byte >= 0x7F) {
         return true;
+    }
     switch (byte) {
     case '"':
     case '<':

@@ -15,8 +15,9 @@ enum class Source { Utf8, Cp936 };
 class Converter {
 public:
     Converter(const char* to, const char* from) : descriptor_(iconv_open(to, from)) {
-        if (descriptor_ == reinterpret_cast<iconv_t>(-1))
+        if (descriptor_ == reinterpret_cast<iconv_t>(-1)) {
             throw std::runtime_error(std::string("iconv cannot convert ") + from + " to " + to);
+        }
     }
     ~Converter() { iconv_close(descriptor_); }
     Converter(const Converter&) = delete;
@@ -34,10 +35,12 @@ public:
             size_t outLeft = sizeof buffer;
             const size_t rc = iconv(descriptor_, &in, &inLeft, &outPtr, &outLeft);
             out.append(buffer, static_cast<size_t>(outPtr - buffer));
-            if (rc != static_cast<size_t>(-1))
+            if (rc != static_cast<size_t>(-1)) {
                 continue;
-            if (errno == E2BIG)
+            }
+            if (errno == E2BIG) {
                 continue;
+            }
             // EILSEQ: a character the target cannot hold, or a malformed sequence.
             // EINVAL: a sequence cut off by the end of the input. Either way the
             // character becomes "?" and conversion goes on behind it.
@@ -54,22 +57,25 @@ private:
         const auto lead = static_cast<unsigned char>(p[0]);
         size_t length = 1;
         if (source == Source::Utf8) {
-            if (lead >= 0xF0 && lead <= 0xF4)
+            if (lead >= 0xF0 && lead <= 0xF4) {
                 length = 4;
-            else if (lead >= 0xE0)
+            } else if (lead >= 0xE0) {
                 length = 3;
-            else if (lead >= 0xC2 && lead < 0xE0)
+            } else if (lead >= 0xC2 && lead < 0xE0) {
                 length = 2;
+            }
             // Skip the lead byte and only the continuation bytes that really follow it.
             size_t n = 1;
-            while (n < length && n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80)
+            while (n < length && n < left && (static_cast<unsigned char>(p[n]) & 0xC0) == 0x80) {
                 ++n;
+            }
             return n;
         }
         if (lead >= 0x81 && lead <= 0xFE && left >= 2) {
             const auto trail = static_cast<unsigned char>(p[1]);
-            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F)
+            if (trail >= 0x40 && trail <= 0xFE && trail != 0x7F) {
                 length = 2;
+            }
         }
         return length;
     }

@@ -23,12 +23,15 @@ bool ReadAll(int fd, std::string& contents) {
     char buffer[65536];
     for (;;) {
         const ssize_t got = read(fd, buffer, sizeof buffer);
-        if (got < 0 && errno == EINTR)
+        if (got < 0 && errno == EINTR) {
             continue;
-        if (got < 0)
+        }
+        if (got < 0) {
             return false;
-        if (got == 0)
+        }
+        if (got == 0) {
             return true;
+        }
         contents.append(buffer, static_cast<size_t>(got));
     }
 }
@@ -36,10 +39,12 @@ bool ReadAll(int fd, std::string& contents) {
 bool WriteAll(int fd, std::string_view contents) {
     while (!contents.empty()) {
         const ssize_t written = write(fd, contents.data(), contents.size());
-        if (written < 0 && errno == EINTR)
+        if (written < 0 && errno == EINTR) {
             continue;
-        if (written < 0)
+        }
+        if (written < 0) {
             return false;
+        }
         if (written == 0) {
             errno = EIO;
             return false;
@@ -54,16 +59,20 @@ bool WriteAll(int fd, std::string_view contents) {
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view contents) {
     std::string temporary = path.string() + ".XXXXXX";
     const int fd = mkstemp(temporary.data());
-    if (fd < 0)
+    if (fd < 0) {
         Fail("write", path, errno);
+    }
     // mkstemp makes the file private; a list file is an ordinary readable file.
     int error = 0;
-    if (fchmod(fd, 0644) != 0 || !WriteAll(fd, contents) || fsync(fd) != 0)
+    if (fchmod(fd, 0644) != 0 || !WriteAll(fd, contents) || fsync(fd) != 0) {
         error = errno;
-    if (close(fd) != 0 && error == 0)
+    }
+    if (close(fd) != 0 && error == 0) {
         error = errno;
-    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0)
+    }
+    if (error == 0 && rename(temporary.c_str(), path.c_str()) != 0) {
         error = errno;
+    }
     if (error != 0) {
         unlink(temporary.c_str());
         Fail("write", path, error);
@@ -72,14 +81,16 @@ void ReplaceFileContents(const std::filesystem::path& path, std::string_view con
 
 std::string ReadWholeFile(const std::filesystem::path& path) {
     const int fd = open(path.c_str(), O_RDONLY | O_CLOEXEC);
-    if (fd < 0)
+    if (fd < 0) {
         Fail("read", path, errno);
+    }
     std::string contents;
     const bool whole = ReadAll(fd, contents);
     const int error = errno;
     close(fd);
-    if (!whole)
+    if (!whole) {
         Fail("read", path, error);
+    }
     return contents;
 }
 

@@ -25,21 +25,24 @@ ListBox::ListBox(const QString& name, QWidget* parent) : QListWidget(parent) {
 
 void ListBox::SetLines(const std::vector<std::string>& lines) {
     clear();
-    for (const std::string& line : lines)
+    for (const std::string& line : lines) {
         addItem(MakeItem(line));
+    }
 }
 
 std::vector<std::string> ListBox::Lines() const {
     std::vector<std::string> result;
     result.reserve(static_cast<size_t>(count()));
-    for (int row = 0; row < count(); ++row)
+    for (int row = 0; row < count(); ++row) {
         result.push_back(Line(row));
+    }
     return result;
 }
 
 std::string ListBox::Line(int row) const {
-    if (row < 0 || row >= count())
+    if (row < 0 || row >= count()) {
         throw std::out_of_range("List index out of bounds (" + std::to_string(row) + ")");
+    }
     return item(row)->data(kBytesRole).toByteArray().toStdString();
 }
 

@@ -14,8 +14,9 @@ namespace vellumo {
 void OpenInBrowser(std::string_view address) {
     const std::string encoded = EncodeForBrowser(address);
     const QUrl url = QUrl::fromEncoded(QByteArray::fromStdString(encoded), QUrl::StrictMode);
-    if (!url.isValid() || !QDesktopServices::openUrl(url))
+    if (!url.isValid() || !QDesktopServices::openUrl(url)) {
         throw std::runtime_error("Cannot open the browser for " + encoded);
+    }
 }
 
 } // namespace vellumo

@@ -13,8 +13,9 @@ int BevelWidth(Panel::Bevel bevel) {
 
 // Draws one bevel on the edge of `rect` and returns the rectangle inside it.
 QRect DrawBevel(QPainter& painter, const QRect& rect, Panel::Bevel bevel, const QPalette& palette) {
-    if (bevel == Panel::Bevel::None)
+    if (bevel == Panel::Bevel::None) {
         return rect;
+    }
     if (bevel != Panel::Bevel::Space) {
         const bool raised = bevel == Panel::Bevel::Raised;
         const QColor topLeft =
@@ -94,8 +95,9 @@ void Panel::paintEvent(QPaintEvent*) {
 }
 
 void Panel::mousePressEvent(QMouseEvent* event) {
-    if (event->button() == Qt::LeftButton)
+    if (event->button() == Qt::LeftButton) {
         pressed_ = true;
+    }
     QWidget::mousePressEvent(event);
 }
 

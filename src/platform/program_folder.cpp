@@ -15,8 +15,9 @@ std::string ProgramFolder() {
         folder =
             error ? std::filesystem::current_path().string() : executable.parent_path().string();
     }
-    if (folder.empty() || folder.back() != '/')
+    if (folder.empty() || folder.back() != '/') {
         folder.push_back('/');
+    }
     return folder;
 }
 

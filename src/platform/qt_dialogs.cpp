@@ -15,13 +15,15 @@ std::optional<QString> RunFileDialog(QWidget* owner, const FileDialogOptions& op
     QFileDialog dialog(owner, QString(), options.folder, options.filter);
     dialog.setOption(QFileDialog::DontUseNativeDialog);
     dialog.setAcceptMode(mode);
-    if (mode == QFileDialog::AcceptSave)
+    if (mode == QFileDialog::AcceptSave) {
         dialog.setOption(QFileDialog::DontConfirmOverwrite);
-    else
+    } else {
         dialog.setFileMode(QFileDialog::ExistingFile);
+    }
     dialog.setDefaultSuffix(options.defaultSuffix);
-    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty())
+    if (dialog.exec() != QDialog::Accepted || dialog.selectedFiles().isEmpty()) {
         return std::nullopt;
+    }
     return dialog.selectedFiles().front();
 }
 

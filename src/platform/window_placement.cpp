@@ -7,8 +7,9 @@ namespace vellumo {
 
 void CentreOnScreen(QWidget& window) {
     const QScreen* screen = window.screen();
-    if (screen == nullptr)
+    if (screen == nullptr) {
         return;
+    }
     QRect frame(QPoint(0, 0), window.size());
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());

@@ -19,8 +19,7 @@ int32_t FindMarker(std::string_view marker, std::string_view text, int32_t start
 // (-1 when it is missing) and `afterStart` the offset behind the start marker (which is the
 // start marker's length minus 1 when the start marker is missing). Callers rely on these
 // exact values, including the backward move of `position` when the start marker is missing.
-void ExtractBetween(std::string_view text, std::string_view startMarker,
-                    std::string_view endMarker, int32_t& position, int32_t& afterStart,
-                    std::string& result);
+void ExtractBetween(std::string_view text, std::string_view startMarker, std::string_view endMarker,
+                    int32_t& position, int32_t& afterStart, std::string& result);
 
 } // namespace vellumo

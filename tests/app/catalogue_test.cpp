@@ -106,15 +106,15 @@ INSTANTIATE_TEST_SUITE_P(
         EntryCase{35, "综合普及读物", "57826"}, EntryCase{35, "综合", "59402"},
         // Further rows the catalogue fixes.
         EntryCase{32, "国际法", "788"}, EntryCase{5, "艺术理论", "3"}, EntryCase{5, "艺术史", "4"},
-        EntryCase{1, "管理学", "56110"}, EntryCase{1, "MBA", "56116"},
-        EntryCase{1, "WTO", "56117"}, EntryCase{33, "IT", "64150"},
+        EntryCase{1, "管理学", "56110"}, EntryCase{1, "MBA", "56116"}, EntryCase{1, "WTO", "56117"},
+        EntryCase{33, "IT", "64150"},
         // The same name in another category has a node id of its own.
         EntryCase{38, "经济与管理", "71342"}, EntryCase{1, "经济与管理", "56109"}));
 
 TEST(LookupNodeIdTest, UnmatchedKeysGiveAnEmptyNodeId) {
-    EXPECT_EQ(Lookup(1, "政治"), "");       // an entry of another category
-    EXPECT_EQ(Lookup(20, "政"), "");        // a beginning of a name only
-    EXPECT_EQ(Lookup(20, "治"), "");        // an end of a name only
+    EXPECT_EQ(Lookup(1, "政治"), ""); // an entry of another category
+    EXPECT_EQ(Lookup(20, "政"), "");  // a beginning of a name only
+    EXPECT_EQ(Lookup(20, "治"), "");  // an end of a name only
     EXPECT_EQ(Lookup(44, "综合"), "");
     EXPECT_EQ(Lookup(1, ""), "");
     EXPECT_EQ(LookupNodeId("", 1, "x"), "");

@@ -12,8 +12,9 @@ using testing::RunCli;
 std::vector<std::string> Lines(const std::string& text) {
     std::vector<std::string> lines;
     std::istringstream in(text);
-    for (std::string line; std::getline(in, line);)
+    for (std::string line; std::getline(in, line);) {
         lines.push_back(line);
+    }
     return lines;
 }
 
@@ -51,17 +52,16 @@ TEST_P(NodeCommandTest, PrintsTheNodeIdOrFails) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, NodeCommandTest,
-    ::testing::Values(NodeCase{{"node", "20", "政治"}, 0, "1160\n"},
-                      NodeCase{{"node", "32", "国际法"}, 0, "788\n"},
-                      NodeCase{{"node", "20", "政"}, 1, ""},
-                      NodeCase{{"node", "20"}, 2, ""},
-                      NodeCase{{"node", "44", "综合"}, 2, ""},
-                      NodeCase{{"node", "x", "综合"}, 2, ""},
-                      NodeCase{{"catalogue", "0"}, 2, ""},
-                      NodeCase{{"catalogue", "1", "2"}, 2, ""},
-                      NodeCase{{"frobnicate"}, 2, ""}, NodeCase{{}, 2, ""}));
+INSTANTIATE_TEST_SUITE_P(Cases, NodeCommandTest,
+                         ::testing::Values(NodeCase{{"node", "20", "政治"}, 0, "1160\n"},
+                                           NodeCase{{"node", "32", "国际法"}, 0, "788\n"},
+                                           NodeCase{{"node", "20", "政"}, 1, ""},
+                                           NodeCase{{"node", "20"}, 2, ""},
+                                           NodeCase{{"node", "44", "综合"}, 2, ""},
+                                           NodeCase{{"node", "x", "综合"}, 2, ""},
+                                           NodeCase{{"catalogue", "0"}, 2, ""},
+                                           NodeCase{{"catalogue", "1", "2"}, 2, ""},
+                                           NodeCase{{"frobnicate"}, 2, ""}, NodeCase{{}, 2, ""}));
 
 TEST(HelpTest, ToolAndCommandsExplainThemselves) {
     for (const auto& args : std::vector<std::vector<std::string>>{

@@ -27,17 +27,21 @@ std::string ExpectedLine(const DemoProduct& p) {
 
 std::string ExpectedOutput(const std::string& node, int sortType, int first, int last) {
     std::string out;
-    for (int page = first; page <= last; ++page)
-        for (const DemoProduct& product : demo::PageOf(node, sortType, page))
+    for (int page = first; page <= last; ++page) {
+        for (const DemoProduct& product : demo::PageOf(node, sortType, page)) {
             out += ExpectedLine(product);
+        }
+    }
     return out;
 }
 
 // The first catalogue node (in table order) whose listing matches the wanted shape.
 std::string NodeWhere(bool (*wanted)(const demo::NodeShape&)) {
-    for (const std::string& node : demo::CatalogueNodes())
-        if (wanted(demo::ShapeOf(node)))
+    for (const std::string& node : demo::CatalogueNodes()) {
+        if (wanted(demo::ShapeOf(node))) {
             return node;
+        }
+    }
     return {};
 }
 
@@ -106,8 +110,9 @@ TEST_F(FetchCommandTest, WritesAListFile) {
     EXPECT_EQ(result.out, "");
     std::vector<std::string> expected;
     std::istringstream lines(ExpectedOutput("1160", 1, 1, 2));
-    for (std::string line; std::getline(lines, line);)
+    for (std::string line; std::getline(lines, line);) {
         expected.push_back(Utf8ToCp936(line));
+    }
     EXPECT_EQ(ReadListFile(path), expected);
     std::filesystem::remove(path);
 }

@@ -30,15 +30,17 @@ ToolResult RunCli(const std::vector<std::string>& args) {
     char errPath[] = "/tmp/vellumo-cli-err-XXXXXX";
     const int outFd = mkstemp(outPath);
     const int errFd = mkstemp(errPath);
-    if (outFd < 0 || errFd < 0)
+    if (outFd < 0 || errFd < 0) {
         throw std::runtime_error("cannot create output files");
+    }
 
     std::vector<char*> argv;
     std::string program = VELLUMO_CLI_PATH;
     argv.push_back(program.data());
     std::vector<std::string> copies = args;
-    for (auto& arg : copies)
+    for (auto& arg : copies) {
         argv.push_back(arg.data());
+    }
     argv.push_back(nullptr);
 
     posix_spawn_file_actions_t actions;

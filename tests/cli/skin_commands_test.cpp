@@ -56,8 +56,9 @@ void ExpectSameSkinData(const skin::SkinData& a, const skin::SkinData& b) {
     EXPECT_EQ(std::memcmp(&a.SkinColours, &b.SkinColours, sizeof(a.SkinColours)), 0);
     EXPECT_EQ(a.ExtraColours, b.ExtraColours);
     for (const auto border : {&skin::SkinData::LeftBorder, &skin::SkinData::RightBorder,
-                              &skin::SkinData::TopBorder, &skin::SkinData::BottomBorder})
+                              &skin::SkinData::TopBorder, &skin::SkinData::BottomBorder}) {
         ExpectSameObject(a.*border, b.*border);
+    }
     ExpectSameObject(a.Title, b.Title);
     ExpectSameObject(a.Buttons, b.Buttons);
     EXPECT_EQ(a.Buttons.CheckImage, b.Buttons.CheckImage);
@@ -78,8 +79,9 @@ void ExpectSameSkinData(const skin::SkinData& a, const skin::SkinData& b) {
         const auto* x = skin::ElementOf(a, info);
         const auto* y = skin::ElementOf(b, info);
         ASSERT_EQ(x == nullptr, y == nullptr) << info.section;
-        if (x)
+        if (x) {
             ExpectSameObject(*x, *y);
+        }
     }
     if (a.ComboButton && b.ComboButton) {
         EXPECT_EQ(a.ComboButton->Image2, b.ComboButton->Image2);
@@ -100,8 +102,9 @@ TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
              "check 156x13 in 12 frames; radio 104x13 in 8 frames",
              "  MenuItem: 120x20, 5 frames, margins 3,3,3,3, tile 0, trans 1",
              "  GroupBox: missing",
-         })
+         }) {
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
+    }
 }
 
 TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
@@ -111,8 +114,8 @@ TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
     ASSERT_EQ(unpacked.status, 0) << unpacked.err;
     EXPECT_EQ(unpacked.out, "unpacked 36 entries into " + (temp.Path() / "dir").string() + "\n");
     EXPECT_TRUE(fs::exists(temp.Path() / "dir" / "skin.ini"));
-    const auto packed =
-        RunCli({"skin", "pack", (temp.Path() / "dir").string(), "-o", (temp.Path() / "again.skn").string()});
+    const auto packed = RunCli({"skin", "pack", (temp.Path() / "dir").string(), "-o",
+                                (temp.Path() / "again.skn").string()});
     ASSERT_EQ(packed.status, 0) << packed.err;
     ExpectSameSkinData(LoadFile(VELLUMO_DEFAULT_SKIN), LoadFile(temp.Path() / "again.skn"));
 }
@@ -123,9 +126,10 @@ TEST(SkinCommandTest, PackPutsTheDescriptionFirstAndKeepsOnlyBmpImages) {
     WriteBytes(temp.Path() / "in" / "b.bmp", "BB");
     WriteBytes(temp.Path() / "in" / "A.BMP", "A");
     WriteBytes(temp.Path() / "in" / "My.Ini", "[TitlebarSkin]\nSkinName=Tiny\n");
-    ASSERT_EQ(
-        RunCli({"skin", "pack", "-o", (temp.Path() / "t.skn").string(), (temp.Path() / "in").string()}).status,
-        0);
+    ASSERT_EQ(RunCli({"skin", "pack", "-o", (temp.Path() / "t.skn").string(),
+                      (temp.Path() / "in").string()})
+                  .status,
+              0);
     const auto result = RunCli({"skin", "inspect", (temp.Path() / "t.skn").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out.substr(0, result.out.find("skin name")),
@@ -138,9 +142,10 @@ TEST(SkinCommandTest, InspectListsEveryColourKeyInOrderWithItsFallback) {
     fs::create_directory(temp.Path() / "in");
     WriteBytes(temp.Path() / "in" / "skin.ini",
                "[Colours]\nButtonFace=1,2,3\nMenuText=4,5,6\n[Colour1]\ncolor=7,8,9\n");
-    ASSERT_EQ(
-        RunCli({"skin", "pack", (temp.Path() / "in").string(), "-o", (temp.Path() / "c.skn").string()}).status,
-        0);
+    ASSERT_EQ(RunCli({"skin", "pack", (temp.Path() / "in").string(), "-o",
+                      (temp.Path() / "c.skn").string()})
+                  .status,
+              0);
     const auto result = RunCli({"skin", "inspect", (temp.Path() / "c.skn").string()});
     ASSERT_EQ(result.status, 0) << result.err;
     const size_t start = result.out.find("colours:\n");
@@ -173,8 +178,8 @@ TEST(SkinCommandTest, UnpackSkipsEntriesThatAreNoPlainFileName) {
     const skin::Bytes file = skin::PackSkin(entries);
     WriteBytes(temp.Path() / "evil.skn",
                std::string_view(reinterpret_cast<const char*>(file.data()), file.size()));
-    const auto result =
-        RunCli({"skin", "unpack", (temp.Path() / "evil.skn").string(), "-o", (temp.Path() / "out").string()});
+    const auto result = RunCli({"skin", "unpack", (temp.Path() / "evil.skn").string(), "-o",
+                                (temp.Path() / "out").string()});
     EXPECT_EQ(result.status, 0) << result.err;
     EXPECT_EQ(result.out, "unpacked 1 entries into " + (temp.Path() / "out").string() + "\n");
     EXPECT_NE(result.err.find("../escape.bmp"), std::string::npos);

@@ -42,21 +42,23 @@ TEST(DemoCatalogueTest, PagesFollowTheShapeAndProductsAreFoundById) {
     const std::string node = "56109";
     const demo::NodeShape shape = demo::ShapeOf(node);
     std::set<std::string> ids;
-    for (int page = 1; page <= shape.pages; ++page)
+    for (int page = 1; page <= shape.pages; ++page) {
         for (const auto& product : demo::PageOf(node, 3, page)) {
             EXPECT_TRUE(ids.insert(product.id).second) << product.id;
             const auto found = demo::ProductById(product.id);
             ASSERT_TRUE(found);
             EXPECT_EQ(found->title, product.title);
         }
+    }
     EXPECT_EQ(ids.size(), static_cast<size_t>(shape.products));
     EXPECT_FALSE(demo::ProductById("bk12345n1"));
     EXPECT_FALSE(demo::ProductById("bk56109n" + std::to_string(shape.products)));
     const auto pastTheEnd = demo::PageOf(node, 3, shape.pages + 1);
-    if (shape.pastTheEnd == demo::PastTheEnd::LastPage)
+    if (shape.pastTheEnd == demo::PastTheEnd::LastPage) {
         EXPECT_EQ(pastTheEnd.front().id, demo::PageOf(node, 3, shape.pages).front().id);
-    else
+    } else {
         EXPECT_TRUE(pastTheEnd.empty());
+    }
 }
 
 TEST(DemoStorePagesTest, ListingPagesKeepTheirProductsBehindByte1000) {
@@ -89,8 +91,9 @@ TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
     EXPECT_EQ(client_.Get(settings.NoticePageAddress()), demo::NoticeFragment());
     for (const std::string& missing :
          {settings.ListingAddress("12345", 1) + "&pageNow=1",
-          settings.BestsellerBrowseAddress("12345"), settings.ProductDetailAddress("nope")})
+          settings.BestsellerBrowseAddress("12345"), settings.ProductDetailAddress("nope")}) {
         EXPECT_THROW(client_.Get(missing), HttpError) << missing;
+    }
 }
 
 TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {
@@ -101,8 +104,9 @@ TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {
     EXPECT_TRUE(recommendations.UpdatePage("1160"));
     std::string frames;
     const auto bestsellers = demo::ProductsOf("1160", 1);
-    for (size_t i = 0; i < 10; ++i)
+    for (size_t i = 0; i < 10; ++i) {
         frames += settings.AssociateFrame(bestsellers[i].id);
+    }
     EXPECT_EQ(recommendations.RecommendFrames(), frames);
     std::filesystem::remove_all(home);
 }

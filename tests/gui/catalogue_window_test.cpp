@@ -63,8 +63,9 @@ private slots:
         QVERIFY(program.Find<QRadioButton>(form, "RadioButton1").isChecked());
         QVERIFY(program.Find<QRadioButton>(form, "RadioOnline").isChecked());
         QVERIFY(!program.Find<QCheckBox>(form, "CheckBox1").isChecked());
-        for (const char* name : {"Edit1", "Edit2"})
+        for (const char* name : {"Edit1", "Edit2"}) {
             QVERIFY(!program.Find<QLineEdit>(form, name).isEnabled());
+        }
         QCOMPARE(program.Find<QLineEdit>(form, "Edit2").text(), QString("50"));
         QCOMPARE(Tag(*program.form3), 0);
         // The test harness's store host names the store.
@@ -102,14 +103,16 @@ private slots:
             QList<int> tags;
             QList<int> offers;
             for (Panel* child : panel.findChildren<Panel*>()) {
-                if (child->parentWidget() == &panel && child->objectName() != page.strip)
+                if (child->parentWidget() == &panel && child->objectName() != page.strip) {
                     tags.append(child->Tag());
-                else if (child->parentWidget()->objectName() == page.strip)
+                } else if (child->parentWidget()->objectName() == page.strip) {
                     offers.append(child->Tag());
+                }
             }
             QList<int> expected;
-            for (int tag = page.first; tag <= page.last; ++tag)
+            for (int tag = page.first; tag <= page.last; ++tag) {
                 expected.append(tag);
+            }
             QCOMPARE(tags, expected);
             QCOMPARE(offers, page.offers);
         }
@@ -205,8 +208,9 @@ private slots:
         QFETCH(QString, last);
         ProgramUnderTest program;
         TForm1& form = *program.form1;
-        if (ticked)
+        if (ticked) {
             ProgramUnderTest::Click(program.Find<QCheckBox>(form, "CheckBox1"));
+        }
         QCOMPARE(program.Find<QLineEdit>(form, "Edit1").isEnabled(), ticked);
         program.Find<QLineEdit>(form, "Edit1").setText(first);
         program.Find<QLineEdit>(form, "Edit2").setText(last);

@@ -29,8 +29,9 @@ public:
     explicit StallingStore(QByteArray firstPage) : firstPage_(std::move(firstPage)) {
         QVERIFY(server_.listen(QHostAddress::LocalHost, 0));
         connect(&server_, &QTcpServer::newConnection, this, [this] {
-            while (QTcpSocket* socket = server_.nextPendingConnection())
+            while (QTcpSocket* socket = server_.nextPendingConnection()) {
                 connect(socket, &QTcpSocket::readyRead, this, [this, socket] { Answer(*socket); });
+            }
         });
     }
 
@@ -44,11 +45,12 @@ private:
              end = pending.indexOf("\r\n\r\n")) {
             const QByteArray path = pending.left(pending.indexOf("\r\n")).split(' ').value(1);
             pending.remove(0, end + 4);
-            if (path.endsWith("&pageNow=1"))
+            if (path.endsWith("&pageNow=1")) {
                 socket.write("HTTP/1.1 200 OK\r\nContent-Length: " +
                              QByteArray::number(firstPage_.size()) + "\r\n\r\n" + firstPage_);
-            else if (!path.contains("&pageNow="))
+            } else if (!path.contains("&pageNow=")) {
                 socket.write("HTTP/1.1 404 Not Found\r\nContent-Length: 0\r\n\r\n");
+            }
         }
     }
 
@@ -88,11 +90,13 @@ private slots:
         QTimer watcher;
         connect(&watcher, &QTimer::timeout, this, [&] {
             auto* window = program.form3->findChild<QWidget*>("ProgressWindow");
-            if (window == nullptr || !window->isVisible() || !shownProgress.isEmpty())
+            if (window == nullptr || !window->isVisible() || !shownProgress.isEmpty()) {
                 return;
+            }
             const QString text = window->findChild<QLabel*>("LabelProgress")->text();
-            if (!text.contains(QString::fromUtf8("已下载第1页")))
+            if (!text.contains(QString::fromUtf8("已下载第1页"))) {
                 return;
+            }
             shownProgress = text;
             wasModal = window->isModal();
             window->findChild<QPushButton*>("ButtonCancel")->click();

@@ -138,8 +138,9 @@ private slots:
         while (row < entries.count()) {
             entries.setCurrentRow(row);
             const auto shape = demo::ShapeOf(program.values.listing.CurrentNodeId);
-            if (shape.pages < 40 && shape.pastTheEnd == demo::PastTheEnd::NoProducts)
+            if (shape.pages < 40 && shape.pastTheEnd == demo::PastTheEnd::NoProducts) {
                 break;
+            }
             ++row;
         }
         QVERIFY2(row < entries.count(), "category 1 has no node with an empty page 45");

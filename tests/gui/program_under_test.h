@@ -31,8 +31,9 @@ struct ProgramUnderTest {
     // A child of a window by its component name; fails the test when there is none.
     template <typename T> T& Find(QWidget& window, const char* name) {
         T* child = window.findChild<T*>(name);
-        if (child == nullptr)
+        if (child == nullptr) {
             qFatal("no control %s in %s", name, qPrintable(window.objectName()));
+        }
         return *child;
     }
 

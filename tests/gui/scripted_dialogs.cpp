@@ -37,8 +37,9 @@ std::optional<QString> ScriptedDialogs::NextFile(const FileDialogOptions& option
     }
     const QString file = files.front();
     files.pop_front();
-    if (file.isEmpty())
+    if (file.isEmpty()) {
         return std::nullopt;
+    }
     return file;
 }
 

@@ -20,8 +20,9 @@ std::string ExpectedHead(const std::string& target, int port, const std::string&
                        "Host: 127.0.0.1:" + std::to_string(port) + "\r\n" +
                        "Accept: text/html, */*\r\n" +
                        "User-Agent: Mozilla/3.0 (compatible; Indy Library)\r\n";
-    if (!cookie.empty())
+    if (!cookie.empty()) {
         head += "Cookie: " + cookie + "\r\n";
+    }
     return head + "\r\n";
 }
 
@@ -51,8 +52,9 @@ TEST(HttpClientTest, SendsCookiesOfEarlierResponsesAndKeepsTheConnection) {
         Respond("200 OK", "four"),
     }));
     HttpClient client;
-    for (const char* body : {"one", "two", "three", "four"})
+    for (const char* body : {"one", "two", "three", "four"}) {
         EXPECT_EQ(client.Get(server.Origin() + "/p"), body);
+    }
     const auto requests = server.Requests();
     ASSERT_EQ(requests.size(), 4u);
     EXPECT_EQ(requests[0], ExpectedHead("/p", server.Port()));
@@ -165,8 +167,9 @@ TEST(HttpClientTest, FailsOnARefusedConnection) {
 
 TEST(HttpClientTest, RejectsAddressesItCannotSend) {
     HttpClient client;
-    for (const char* address : {"ftp://127.0.0.1/", "http:///path", "http://127.0.0.1:99999/"})
+    for (const char* address : {"ftp://127.0.0.1/", "http:///path", "http://127.0.0.1:99999/"}) {
         EXPECT_THROW(client.Get(address), HttpError) << address;
+    }
 }
 
 TEST(HttpClientTest, FailsOnABodyOverTheCap) {

@@ -86,9 +86,10 @@ TEST(AutoSaveListTest, AnEmptyNodeIdSavesNothing) {
 
 TEST(AutoSaveListTest, RefusesNodeIdsThatLeaveTheDataFolder) {
     TempFolder home;
-    for (const char* nodeId : {"../56109", "a/b", ".", ".."})
+    for (const char* nodeId : {"../56109", "a/b", ".", ".."}) {
         EXPECT_THROW(AutoSaveList(home.Path() / "program", nodeId, {"one"}), ListFileError)
             << nodeId;
+    }
     EXPECT_FALSE(std::filesystem::exists(home.Path() / "56109"));
 }
 

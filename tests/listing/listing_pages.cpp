@@ -28,15 +28,17 @@ std::string ProductBlock(const TestProduct& p) {
 
 std::string ListingPage(const std::vector<std::string>& blocks) {
     std::string page(1000, ' ');
-    for (const std::string& block : blocks)
+    for (const std::string& block : blocks) {
         page += block;
+    }
     return page + "<div id=\"footer\"></div>\n";
 }
 
 std::string ListingPageOf(const std::vector<TestProduct>& products) {
     std::vector<std::string> blocks;
-    for (const TestProduct& product : products)
+    for (const TestProduct& product : products) {
         blocks.push_back(ProductBlock(product));
+    }
     return ListingPage(blocks);
 }
 

@@ -22,8 +22,9 @@ using testing::TestProduct;
 // Products "<page>-<i>" for i = 1..count.
 std::vector<TestProduct> PageProducts(int page, int count) {
     std::vector<TestProduct> products(static_cast<size_t>(count));
-    for (int i = 0; i < count; ++i)
+    for (int i = 0; i < count; ++i) {
         products[static_cast<size_t>(i)].id = std::to_string(page) + "-" + std::to_string(i + 1);
+    }
     return products;
 }
 
@@ -42,8 +43,9 @@ public:
     LoopbackServer::Responder Responder() {
         return [this](const std::string& request) {
             const int page = PageNumber(request);
-            if (const auto failure = failures.find(page); failure != failures.end())
+            if (const auto failure = failures.find(page); failure != failures.end()) {
                 return failure->second;
+            }
             const auto products = pages.find(page);
             // The store sends UTF-8; the run turns it into code page 936.
             return Respond("200 OK", Cp936ToUtf8(ListingPageOf(products != pages.end()
@@ -55,9 +57,11 @@ public:
 
 std::vector<std::string> LinesOf(const std::vector<std::vector<TestProduct>>& pages) {
     std::vector<std::string> lines;
-    for (const auto& page : pages)
-        for (const auto& product : page)
+    for (const auto& page : pages) {
+        for (const auto& product : page) {
             lines.push_back(ExpectedLine(product));
+        }
+    }
     return lines;
 }
 
@@ -200,8 +204,9 @@ TEST_F(ListingRunTest, CancellingDuringARequestEndsTheRun) {
     std::vector<std::string> lines;
     std::atomic<bool> cancel{false};
     std::thread canceller([&] {
-        while (Targets().size() < 2)
+        while (Targets().size() < 2) {
             std::this_thread::sleep_for(std::chrono::milliseconds(10));
+        }
         cancel = true;
     });
     const RunOutcome outcome = run_->StartListing("56109", 1, 1, 50, lines, {}, &cancel);

@@ -17,8 +17,9 @@ bool SendAll(int fd, const std::string& bytes) {
     size_t sent = 0;
     while (sent < bytes.size()) {
         const ssize_t n = send(fd, bytes.data() + sent, bytes.size() - sent, MSG_NOSIGNAL);
-        if (n <= 0)
+        if (n <= 0) {
             return false;
+        }
         sent += static_cast<size_t>(n);
     }
     return true;
@@ -40,8 +41,9 @@ LoopbackServer::LoopbackServer(Responder responder) : responder_(std::move(respo
     socklen_t length = sizeof address;
     if (listenFd_ < 0 || bind(listenFd_, reinterpret_cast<sockaddr*>(&address), length) != 0 ||
         listen(listenFd_, 16) != 0 ||
-        getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0)
+        getsockname(listenFd_, reinterpret_cast<sockaddr*>(&address), &length) != 0) {
         throw std::runtime_error("cannot listen on loopback");
+    }
     port_ = ntohs(address.sin_port);
     thread_ = std::thread([this] { Serve(); });
 }
@@ -72,11 +74,13 @@ std::vector<std::string> LoopbackServer::Targets() const {
 
 void LoopbackServer::Serve() {
     while (!stopping_) {
-        if (!Readable(listenFd_))
+        if (!Readable(listenFd_)) {
             continue;
+        }
         const int fd = accept(listenFd_, nullptr, nullptr);
-        if (fd < 0)
+        if (fd < 0) {
             continue;
+        }
         ++connections_;
         ServeConnection(fd);
         close(fd);
@@ -88,12 +92,14 @@ void LoopbackServer::ServeConnection(int fd) {
     while (!stopping_) {
         const size_t headEnd = pending.find("\r\n\r\n");
         if (headEnd == std::string::npos) {
-            if (!Readable(fd))
+            if (!Readable(fd)) {
                 continue;
+            }
             char buffer[4096];
             const ssize_t n = recv(fd, buffer, sizeof buffer, 0);
-            if (n <= 0)
+            if (n <= 0) {
                 return;
+            }
             pending.append(buffer, static_cast<size_t>(n));
             continue;
         }
@@ -106,13 +112,16 @@ void LoopbackServer::ServeConnection(int fd) {
         const RawResponse response = responder_(request);
         if (response.stall) {
             char byte;
-            while (!stopping_)
-                if (Readable(fd) && recv(fd, &byte, 1, 0) <= 0)
+            while (!stopping_) {
+                if (Readable(fd) && recv(fd, &byte, 1, 0) <= 0) {
                     return;
+                }
+            }
             return;
         }
-        if (!SendAll(fd, response.bytes) || response.close)
+        if (!SendAll(fd, response.bytes) || response.close) {
             return;
+        }
     }
 }
 
@@ -126,8 +135,9 @@ LoopbackServer::Responder Script(std::vector<RawResponse> responses) {
     auto script = std::make_shared<std::vector<RawResponse>>(std::move(responses));
     auto next = std::make_shared<size_t>(0);
     return [script, next](const std::string&) {
-        if (*next < script->size())
+        if (*next < script->size()) {
             return (*script)[(*next)++];
+        }
         return Respond("500 Internal Server Error", "");
     };
 }

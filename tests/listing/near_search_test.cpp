@@ -15,10 +15,12 @@ TEST(NearSearchTest, AnswersAsFindMarker) {
     const std::vector<std::string> markers{
         "ab", "a",       "b", "</a>", "<a>ab</a>", "ba", "", "xxab", std::string(18, 'a') + "b",
         text, text + "!"};
-    for (const std::string& marker : markers)
-        for (int32_t from = -2; from <= static_cast<int32_t>(text.size()) + 1; ++from)
+    for (const std::string& marker : markers) {
+        for (int32_t from = -2; from <= static_cast<int32_t>(text.size()) + 1; ++from) {
             EXPECT_EQ(FindNear(text, marker, from), FindMarker(marker, text, from))
                 << "marker '" << marker << "' from " << from;
+        }
+    }
 }
 
 TEST(NearSearchTest, AgreesWithFindMarkerOnRandomTexts) {
@@ -26,11 +28,13 @@ TEST(NearSearchTest, AgreesWithFindMarkerOnRandomTexts) {
     std::uniform_int_distribution<int> letter('a', 'c');
     for (int round = 0; round < 2000; ++round) {
         std::string text(static_cast<size_t>(random() % 80), ' ');
-        for (char& c : text)
+        for (char& c : text) {
             c = static_cast<char>(letter(random));
+        }
         std::string marker(1 + static_cast<size_t>(random() % 4), ' ');
-        for (char& c : marker)
+        for (char& c : marker) {
             c = static_cast<char>(letter(random));
+        }
         const auto from = static_cast<int32_t>(random() % (text.size() + 2)) - 1;
         ASSERT_EQ(FindNear(text, marker, from), FindMarker(marker, text, from))
             << "text '" << text << "' marker '" << marker << "' from " << from;

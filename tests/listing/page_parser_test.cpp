@@ -24,8 +24,9 @@ std::string WorkedExample(bool withAuthor) {
     std::string page(1000, ' ');
     page += "<div id=\"product\"><div id=\"product-pic\"><a href=\"x?prodid=123\">";
     page += "class=\"medium\"> Title </a>";
-    if (withAuthor)
+    if (withAuthor) {
         page += "author\">A</span>";
+    }
     page += "ProductCom\">P</span>PubDate\">2008-1</span>";
     page += Cp("￥30.00</s>￥22.50</span><div>有货</div>");
     return page;
@@ -62,8 +63,9 @@ TEST(PageParserTest, ListsEveryProductInPageOrder) {
     EXPECT_EQ(ParseProductPage(ListingPageOf(products), ids, lines), PageVerdict::NextPage);
     ASSERT_EQ(lines.size(), 4u);
     EXPECT_EQ(lines[0], "kept");
-    for (size_t i = 0; i < products.size(); ++i)
+    for (size_t i = 0; i < products.size(); ++i) {
         EXPECT_EQ(lines[i + 1], ExpectedLine(products[i]));
+    }
     EXPECT_EQ(ids.PrevPageFirstId, "B001");
 }
 
@@ -156,8 +158,9 @@ TEST(PageParserTest, APageOfBrokenBlocksOnlyStillAsksForTheNextPage) {
 
 TEST(PageParserTest, StopsAtAnyProductRepeatingThePreviousPage) {
     std::vector<TestProduct> products(4);
-    for (size_t i = 0; i < products.size(); ++i)
+    for (size_t i = 0; i < products.size(); ++i) {
         products[i].id = "R" + std::to_string(i);
+    }
     products[2].id = "FIRST";
     PageIds ids{"", "FIRST"};
     std::vector<std::string> lines;

@@ -33,15 +33,17 @@ std::string Link(const std::string& id) {
 // A browse page with the bestseller block holding links to `ids`, in code page 936.
 std::string BrowsePage(const std::vector<std::string>& ids) {
     std::string page = std::string(200, ' ') + Cp("<h2>销售排行榜</h2>\n");
-    for (const std::string& id : ids)
+    for (const std::string& id : ids) {
         page += Link(id);
+    }
     return page + "<hr class=\"product-hr\">\n" + Link("AFTER");
 }
 
 std::string Frames(const std::vector<std::string>& ids) {
     std::string frames;
-    for (const std::string& id : ids)
+    for (const std::string& id : ids) {
         frames += kStore.AssociateFrame(id);
+    }
     return frames;
 }
 
@@ -76,8 +78,9 @@ TEST(ScanBestsellerFramesTest, EndsWhenAMarkerItNeedsIsMissing) {
         {head + Link("K1") + "amazon tail" + end + "prodid=LATE\">", Frames({"K1", "LATE"})},
         {head + Link("K1"), ""},
     };
-    for (const Case& c : cases)
+    for (const Case& c : cases) {
         EXPECT_EQ(ScanBestsellerFrames(c.page, kStore), c.frames) << c.page;
+    }
 }
 
 TEST(RecommendationsPageTest, ComposesFramesAndNotice) {
@@ -111,8 +114,9 @@ TEST_F(RecommendationsTest, BuildsThePageOnceAndKeepsItWhileItHasFrames) {
               (std::vector<std::string>{"/browse/browse.asp?source=vantrel&nodeid=1160",
                                         "/download/soft/ziv_udozuz.htm"}));
     std::string frames;
-    for (const char* id : {"A1", "B2", "C3"})
+    for (const char* id : {"A1", "B2", "C3"}) {
         frames += settings.AssociateFrame(id);
+    }
     EXPECT_EQ(recommendations.RecommendFrames(), frames);
     EXPECT_EQ(recommendations.PagePath(), home_.Path() / "tmp" / "tmp.htm");
     EXPECT_EQ(ReadFile(recommendations.PagePath()),

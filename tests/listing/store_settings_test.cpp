@@ -9,7 +9,8 @@
 namespace vellumo {
 namespace {
 
-const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002", "http://127.0.0.1:8003"};
+const StoreSettings kStore{"http://127.0.0.1:8001", "http://127.0.0.1:8002",
+                           "http://127.0.0.1:8003"};
 
 TEST(StoreSettingsTest, BuildsEveryAddress) {
     EXPECT_EQ(ListingPageAddress(kStore.ListingAddress("56109", 2), 3),

@@ -47,8 +47,9 @@ TEST(CodePageTest, MalformedInputBecomesQuestionMarks) {
 
 TEST(CodePageTest, ConvertsLongTextsAcrossBufferBoundaries) {
     std::string utf8;
-    for (int i = 0; i < 5000; ++i)
+    for (int i = 0; i < 5000; ++i) {
         utf8 += "书名";
+    }
     const std::string cp936 = Utf8ToCp936(utf8);
     EXPECT_EQ(cp936.size(), 20000u);
     EXPECT_EQ(Cp936ToUtf8(cp936), utf8);
@@ -57,15 +58,19 @@ TEST(CodePageTest, ConvertsLongTextsAcrossBufferBoundaries) {
 TEST(CodePageTest, ThreadsConvertIndependently) {
     std::vector<std::thread> threads;
     std::vector<int> failures(4, 0);
-    for (int t = 0; t < 4; ++t)
+    for (int t = 0; t < 4; ++t) {
         threads.emplace_back([t, &failures] {
-            for (int i = 0; i < 2000; ++i)
+            for (int i = 0; i < 2000; ++i) {
                 if (Cp936ToUtf8(Utf8ToCp936("经济与管理" + std::to_string(i))) !=
-                    "经济与管理" + std::to_string(i))
+                    "经济与管理" + std::to_string(i)) {
                     ++failures[t];
+                }
+            }
         });
-    for (auto& thread : threads)
+    }
+    for (auto& thread : threads) {
         thread.join();
+    }
     EXPECT_EQ(failures, std::vector<int>(4, 0));
 }
 

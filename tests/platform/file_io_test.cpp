@@ -71,9 +71,10 @@ TEST(FileIoTest, AReadErrorNamesTheFileAndTheReason) {
         {folder.Path() / "56109", "No such file or directory"},
         {folder.Path(), "Is a directory"},
     };
-    for (const auto& c : cases)
+    for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { ReadWholeFile(c.path); }),
                   "cannot read " + c.path.string() + ": " + c.reason);
+    }
 }
 
 } // namespace

@@ -17,8 +17,9 @@ TEST(StrToIntTest, ReadsDecimalNumbers) {
         {"-2147483648", -2147483647 - 1},
         {"56109", 56109},
     };
-    for (const auto& [text, value] : cases)
+    for (const auto& [text, value] : cases) {
         EXPECT_EQ(StrToInt(text), value) << text;
+    }
 }
 
 TEST(StrToIntTest, RejectsEverythingElseWithTheTextInTheMessage) {

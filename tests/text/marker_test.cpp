@@ -72,23 +72,23 @@ TEST_P(ExtractBetweenTest, MovesPositionAndExtracts) {
 
 INSTANTIATE_TEST_SUITE_P(
     Outcomes, ExtractBetweenTest,
-    testing::Values(
-        ExtractCase{"BothFound", "x<a>hello</a>y", "<a>", "</a>", 0, 9, 4, "hello"},
-        ExtractCase{"MarkersTouch", "<a></a>", "<a>", "</a>", 0, 3, 3, ""},
-        ExtractCase{"EndMissing", "x<a>hello", "<a>", "</a>", 0, -1, 4, ""},
-        // Start missing: the end marker is searched from m1 - 1, near the beginning, and the
-        // position moves backwards from 8 to 4.
-        ExtractCase{"StartMissingEndFound", "abcd</a>xx</a>", "<zz>", "</a>", 8, 4, 3, "d"},
-        ExtractCase{"StartMissingEndMissing", "abcdef", "<zz>", "</a>", 2, -1, 3, ""},
-        // The start marker is only searched from the position on.
-        ExtractCase{"StartBeforePositionIgnored", "<a>1</a><a>2</a>", "<a>", "</a>", 1, 12, 11,
-                    "2"},
-        // A negative position (a failed search before) searches from the start.
-        ExtractCase{"NegativePosition", "<a>1</a>", "<a>", "</a>", -1, 4, 3, "1"},
-        // The next search starts at the end marker itself: an end marker that is also the
-        // next start marker is found again.
-        ExtractCase{"EndIsNextStart", "<p>one<p>two<p>", "<p>", "<p>", 6, 12, 9, "two"},
-        ExtractCase{"EmptyText", "", "<a>", "</a>", 0, -1, 2, ""}),
+    testing::Values(ExtractCase{"BothFound", "x<a>hello</a>y", "<a>", "</a>", 0, 9, 4, "hello"},
+                    ExtractCase{"MarkersTouch", "<a></a>", "<a>", "</a>", 0, 3, 3, ""},
+                    ExtractCase{"EndMissing", "x<a>hello", "<a>", "</a>", 0, -1, 4, ""},
+                    // Start missing: the end marker is searched from m1 - 1, near the beginning,
+                    // and the position moves backwards from 8 to 4.
+                    ExtractCase{"StartMissingEndFound", "abcd</a>xx</a>", "<zz>", "</a>", 8, 4, 3,
+                                "d"},
+                    ExtractCase{"StartMissingEndMissing", "abcdef", "<zz>", "</a>", 2, -1, 3, ""},
+                    // The start marker is only searched from the position on.
+                    ExtractCase{"StartBeforePositionIgnored", "<a>1</a><a>2</a>", "<a>", "</a>", 1,
+                                12, 11, "2"},
+                    // A negative position (a failed search before) searches from the start.
+                    ExtractCase{"NegativePosition", "<a>1</a>", "<a>", "</a>", -1, 4, 3, "1"},
+                    // The next search starts at the end marker itself: an end marker that is also
+                    // the next start marker is found again.
+                    ExtractCase{"EndIsNextStart", "<p>one<p>two<p>", "<p>", "<p>", 6, 12, 9, "two"},
+                    ExtractCase{"EmptyText", "", "<a>", "</a>", 0, -1, 2, ""}),
     [](const testing::TestParamInfo<ExtractCase>& info) { return info.param.name; });
 
 TEST(ExtractBetweenTest, ThreadsPositionThroughASeries) {

@@ -19,35 +19,42 @@ void PrintCategories() {
 }
 
 void PrintEntries(int category) {
-    for (const auto& entry : SliceEntries(CategorySlice(NameTable(), category)))
+    for (const auto& entry : SliceEntries(CategorySlice(NameTable(), category))) {
         std::cout << Cp936ToUtf8(entry) << '\t' << LookupNodeId(NodeTable(), category, entry)
                   << '\n';
+    }
 }
 
 int RunCatalogue(std::span<char* const> args) {
-    if (WantsHelp(args))
+    if (WantsHelp(args)) {
         return PrintHelp(kCatalogueCommand);
+    }
     if (args.empty()) {
         PrintCategories();
         return kSuccess;
     }
-    if (args.size() > 1)
+    if (args.size() > 1) {
         return UsageError(kCatalogueCommand, "too many arguments");
+    }
     const auto category = ParseNumber(args[0], 1, kCategoryCount);
-    if (!category)
+    if (!category) {
         return UsageError(kCatalogueCommand, "N must be a category number from 1 to 43");
+    }
     PrintEntries(*category);
     return kSuccess;
 }
 
 int RunNode(std::span<char* const> args) {
-    if (WantsHelp(args))
+    if (WantsHelp(args)) {
         return PrintHelp(kNodeCommand);
-    if (args.size() != 2)
+    }
+    if (args.size() != 2) {
         return UsageError(kNodeCommand, "expects a category number and an entry name");
+    }
     const auto category = ParseNumber(args[0], 1, kCategoryCount);
-    if (!category)
+    if (!category) {
         return UsageError(kNodeCommand, "N must be a category number from 1 to 43");
+    }
     const std::string nodeId = LookupNodeId(NodeTable(), *category, Utf8ToCp936(args[1]));
     if (nodeId.empty()) {
         std::cerr << "vellumo-cli node: category " << *category << " has no entry named \""

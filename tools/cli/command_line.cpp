@@ -8,8 +8,9 @@ namespace vellumo::cli {
 bool WantsHelp(std::span<char* const> args) {
     for (const char* arg : args) {
         const std::string_view text(arg);
-        if (text == "--help" || text == "-h")
+        if (text == "--help" || text == "-h") {
             return true;
+        }
     }
     return false;
 }
@@ -30,8 +31,9 @@ int PrintHelp(const Command& command) {
 std::optional<int> ParseNumber(std::string_view text, int low, int high) {
     int value = 0;
     const auto [end, error] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high)
+    if (error != std::errc() || end != text.data() + text.size() || value < low || value > high) {
         return std::nullopt;
+    }
     return value;
 }
 

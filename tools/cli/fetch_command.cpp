@@ -30,12 +30,14 @@ void OnInterrupt(int) {
 // Parses "A-B" into the page range.
 bool ParsePages(std::string_view text, FetchOptions& options) {
     const size_t dash = text.find('-');
-    if (dash == std::string_view::npos)
+    if (dash == std::string_view::npos) {
         return false;
+    }
     const auto first = ParseNumber(text.substr(0, dash), 1, 1000000);
     const auto last = ParseNumber(text.substr(dash + 1), 1, 1000000);
-    if (!first || !last)
+    if (!first || !last) {
         return false;
+    }
     options.firstPage = *first;
     options.lastPage = *last;
     return true;
@@ -47,17 +49,20 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
         const std::string_view arg(args[i]);
         const bool hasValue = i + 1 < args.size();
         if (arg == "--sort" || arg == "--pages" || arg == "-o" || arg == "--store") {
-            if (!hasValue)
+            if (!hasValue) {
                 return std::string(arg) + " needs a value";
+            }
             const std::string_view value(args[++i]);
             if (arg == "--sort") {
                 const auto sort = ParseNumber(value, 1, 4);
-                if (!sort)
+                if (!sort) {
                     return "--sort takes 1 to 4";
+                }
                 options.sortType = *sort;
             } else if (arg == "--pages") {
-                if (!ParsePages(value, options))
+                if (!ParsePages(value, options)) {
                     return "--pages takes A-B, two page numbers from 1";
+                }
             } else if (arg == "-o") {
                 options.outputFile = value;
             } else {
@@ -71,8 +76,9 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
             return "too many arguments";
         }
     }
-    if (options.node.empty())
+    if (options.node.empty()) {
         return "expects a node id";
+    }
     try {
         NodeIdToTag(options.node);
     } catch (const std::invalid_argument&) {
@@ -100,19 +106,23 @@ std::string StopReason(const RunOutcome& outcome, int pageCounter) {
 }
 
 int RunFetch(std::span<char* const> args) {
-    if (WantsHelp(args))
+    if (WantsHelp(args)) {
         return PrintHelp(kFetchCommand);
+    }
     FetchOptions options;
-    if (const std::string problem = ParseArguments(args, options); !problem.empty())
+    if (const std::string problem = ParseArguments(args, options); !problem.empty()) {
         return UsageError(kFetchCommand, problem);
+    }
 
     StoreSettings settings = StoreSettings::FromEnvironment();
-    if (!options.storeHost.empty())
+    if (!options.storeHost.empty()) {
         settings.storeHost = options.storeHost;
+    }
     const bool showProgress = isatty(STDERR_FILENO) != 0;
     const auto progress = [&](int page, size_t lines) {
-        if (showProgress)
+        if (showProgress) {
             std::cerr << "\rpage " << page << ", " << lines << " lines" << std::flush;
+        }
     };
     std::signal(SIGINT, OnInterrupt);
 
@@ -121,14 +131,16 @@ int RunFetch(std::span<char* const> args) {
     const RunOutcome outcome =
         run.StartListing(options.node, options.sortType, options.firstPage, options.lastPage, lines,
                          progress, &interruptRequested);
-    if (showProgress)
+    if (showProgress) {
         std::cerr << "\r\033[K";
+    }
     std::cerr << "fetched " << outcome.pagesFetched << " pages, " << lines.size()
               << " lines; stopped: " << StopReason(outcome, run.PageCounter()) << "\n";
 
     if (options.outputFile.empty()) {
-        for (const std::string& line : lines)
+        for (const std::string& line : lines) {
             std::cout << Cp936ToUtf8(line) << "\n";
+        }
         return kSuccess;
     }
     try {

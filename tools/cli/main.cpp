@@ -20,9 +20,10 @@ const Command* const kCommands[] = {
 
 void PrintToolHelp(std::ostream& out) {
     out << "usage: vellumo-cli COMMAND [ARGS...]\n\nCommands:\n";
-    for (const Command* command : kCommands)
+    for (const Command* command : kCommands) {
         out << "  " << command->name << " " << command->usage << "\n      " << command->summary
             << "\n";
+    }
     out << "\nRun 'vellumo-cli COMMAND --help' for a command's own help.\n";
 }
 
@@ -38,9 +39,11 @@ int main(int argc, char** argv) {
         PrintToolHelp(std::cout);
         return vellumo::cli::kSuccess;
     }
-    for (const Command* command : kCommands)
-        if (command->name == name)
+    for (const Command* command : kCommands) {
+        if (command->name == name) {
             return command->run(std::span<char* const>(argv + 2, argv + argc));
+        }
+    }
     std::cerr << "vellumo-cli: unknown command '" << name << "'\n";
     PrintToolHelp(std::cerr);
     return vellumo::cli::kUsage;

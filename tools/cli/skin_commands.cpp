@@ -67,10 +67,12 @@ private:
 
 // Arguments of the form "INPUT -o OUTPUT".
 std::optional<std::pair<std::string, std::string>> InputAndOutput(std::span<char* const> args) {
-    if (args.size() == 3 && std::string_view(args[1]) == "-o")
+    if (args.size() == 3 && std::string_view(args[1]) == "-o") {
         return std::pair{std::string(args[0]), std::string(args[2])};
-    if (args.size() == 3 && std::string_view(args[0]) == "-o")
+    }
+    if (args.size() == 3 && std::string_view(args[0]) == "-o") {
         return std::pair{std::string(args[2]), std::string(args[1])};
+    }
     return std::nullopt;
 }
 
@@ -89,13 +91,14 @@ int Pack(const std::string& folder, const std::string& output) {
     std::vector<std::string> images;
     for (const auto& item : fs::directory_iterator(folder, error)) {
         const std::string name = item.path().filename().string();
-        if (!item.is_regular_file())
+        if (!item.is_regular_file()) {
             continue;
-        if (skin::AsciiLower(name).find(".ini") != std::string::npos)
+        }
+        if (skin::AsciiLower(name).find(".ini") != std::string::npos) {
             descriptions.push_back(name);
-        else if (HasEnding(name, ".bmp"))
+        } else if (HasEnding(name, ".bmp")) {
             images.push_back(name);
-        else {
+        } else {
             std::cerr << "vellumo-cli skin: " << folder << " holds " << name
                       << ", which is neither the description (.ini) nor a .bmp image\n";
             return kFailure;
@@ -112,8 +115,9 @@ int Pack(const std::string& folder, const std::string& output) {
     std::vector<skin::SkinEntry> entries;
     for (const std::string& name : names) {
         const auto bytes = ReadFile(fs::path(folder) / name);
-        if (!bytes)
+        if (!bytes) {
             return kFailure;
+        }
         entries.push_back({name, *bytes});
     }
     Bytes packed;
@@ -123,8 +127,9 @@ int Pack(const std::string& folder, const std::string& output) {
         std::cerr << "vellumo-cli skin: " << problem.what() << "\n";
         return kFailure;
     }
-    if (!WriteFile(output, packed))
+    if (!WriteFile(output, packed)) {
         return kFailure;
+    }
     std::cout << "packed " << entries.size() << " entries into " << output << " (" << packed.size()
               << " bytes)\n";
     return kSuccess;
@@ -132,12 +137,14 @@ int Pack(const std::string& folder, const std::string& output) {
 
 std::optional<skin::TSkinReader> OpenSkin(const std::string& file) {
     const auto bytes = ReadFile(file);
-    if (!bytes)
+    if (!bytes) {
         return std::nullopt;
+    }
     skin::TSkinReader reader;
     TerminalReport report(file);
-    if (!reader.ReadSkin(*bytes, report))
+    if (!reader.ReadSkin(*bytes, report)) {
         return std::nullopt;
+    }
     return reader;
 }
 
@@ -149,8 +156,9 @@ bool IsPlainFileName(const std::string& name) {
 
 int Unpack(const std::string& file, const std::string& folder) {
     const auto reader = OpenSkin(file);
-    if (!reader)
+    if (!reader) {
         return kFailure;
+    }
     std::error_code error;
     fs::create_directories(folder, error);
     if (!fs::is_directory(folder, error)) {
@@ -160,16 +168,18 @@ int Unpack(const std::string& file, const std::string& folder) {
     int written = 0;
     std::vector<std::string> seen;
     for (const std::string& name : reader->Names()) {
-        if (std::find(seen.begin(), seen.end(), name) != seen.end())
+        if (std::find(seen.begin(), seen.end(), name) != seen.end()) {
             continue; // only the first entry of a name is ever read
+        }
         seen.push_back(name);
         if (!IsPlainFileName(name)) {
             std::cerr << "vellumo-cli skin: skipping the entry \"" << name
                       << "\", which is no plain file name\n";
             continue;
         }
-        if (!WriteFile(fs::path(folder) / name, reader->GetEntry(name)))
+        if (!WriteFile(fs::path(folder) / name, reader->GetEntry(name))) {
             return kFailure;
+        }
         ++written;
     }
     std::cout << "unpacked " << written << " entries into " << folder << "\n";
@@ -177,8 +187,9 @@ int Unpack(const std::string& file, const std::string& folder) {
 }
 
 std::string ColourText(skin::TColor colour) {
-    if (skin::IsSystemColour(colour))
+    if (skin::IsSystemColour(colour)) {
         return "system colour " + std::to_string(colour & 0xFF);
+    }
     return std::to_string(colour & 0xFF) + "," + std::to_string((colour >> 8) & 0xFF) + "," +
            std::to_string((colour >> 16) & 0xFF);
 }
@@ -208,19 +219,22 @@ void PrintBorders(const skin::SkinData& data) {
 
 void PrintColours(const skin::SkinData& data) {
     std::cout << "colours:\n";
-    for (const skin::ColourKey& key : skin::kColourKeys)
+    for (const skin::ColourKey& key : skin::kColourKeys) {
         std::cout << "  " << key.name << ": " << ColourText(data.SkinColours.*key.field) << "\n";
-    for (const skin::TColor colour : data.ExtraColours)
+    }
+    for (const skin::TColor colour : data.ExtraColours) {
         std::cout << "  extra: " << ColourText(colour) << "\n";
+    }
 }
 
 void PrintCaptionButtons(const skin::SkinData& data) {
     std::cout << "caption buttons:\n";
-    for (const auto& b : data.CaptionButtons)
+    for (const auto& b : data.CaptionButtons) {
         std::cout << "  " << (b.Name.empty() ? "(MDI child)" : b.Name) << ": action " << b.Action
                   << ", align " << b.Align << ", at " << b.Xcoord << "," << b.Ycoord << ", "
                   << b.FrameCount << " frames, image " << SizeText(b.Image) << ", visibility "
                   << b.Visibility << "/" << b.Visibility1 << "\n";
+    }
 }
 
 void PrintElements(const skin::SkinData& data) {
@@ -237,8 +251,9 @@ void PrintElements(const skin::SkinData& data) {
     for (const skin::ElementInfo& info : skin::ElementTable()) {
         const skin::TDataSkinObject* element = skin::ElementOf(data, info);
         std::cout << "  " << info.section;
-        if (info.section == "Personality")
+        if (info.section == "Personality") {
             std::cout << " (menu bar)";
+        }
         if (!element) {
             std::cout << ": missing\n";
             continue;
@@ -252,15 +267,18 @@ void PrintElements(const skin::SkinData& data) {
 
 int Inspect(const std::string& file) {
     const auto bytes = ReadFile(file);
-    if (!bytes)
+    if (!bytes) {
         return kFailure;
+    }
     skin::TSkinReader reader;
     TerminalReport report(file);
-    if (!reader.ReadSkin(*bytes, report))
+    if (!reader.ReadSkin(*bytes, report)) {
         return kFailure;
+    }
     std::cout << "entries: " << reader.Names().size() << "\n";
-    for (size_t i = 0; i < reader.Names().size(); ++i)
+    for (size_t i = 0; i < reader.Names().size(); ++i) {
         std::cout << "  " << reader.Names()[i] << "\t" << reader.SizeOf(i) << "\n";
+    }
 
     skin::SkinData data;
     skin::LoadSkin(*bytes, data, report);
@@ -273,21 +291,25 @@ int Inspect(const std::string& file) {
 }
 
 int RunSkin(std::span<char* const> args) {
-    if (WantsHelp(args))
+    if (WantsHelp(args)) {
         return PrintHelp(kSkinCommand);
-    if (args.empty())
+    }
+    if (args.empty()) {
         return UsageError(kSkinCommand, "expects pack, unpack or inspect");
+    }
     const std::string_view action(args[0]);
     const auto rest = args.subspan(1);
     if (action == "inspect") {
-        if (rest.size() != 1)
+        if (rest.size() != 1) {
             return UsageError(kSkinCommand, "inspect expects one skin file");
+        }
         return Inspect(rest[0]);
     }
     if (action == "pack" || action == "unpack") {
         const auto paths = InputAndOutput(rest);
-        if (!paths)
+        if (!paths) {
             return UsageError(kSkinCommand, std::string(action) + " expects INPUT -o OUTPUT");
+        }
         return action == "pack" ? Pack(paths->first, paths->second)
                                 : Unpack(paths->first, paths->second);
     }

@@ -75,12 +75,14 @@ const std::vector<std::string>& CatalogueNodes() {
     static const std::vector<std::string> nodes = [] {
         std::vector<std::string> nodes;
         std::set<std::string> seen;
-        for (int category = 1; category <= kCategoryCount; ++category)
+        for (int category = 1; category <= kCategoryCount; ++category) {
             for (const auto& entry : SliceEntries(CategorySlice(NameTable(), category))) {
                 std::string node = LookupNodeId(NodeTable(), category, entry);
-                if (!node.empty() && seen.insert(node).second)
+                if (!node.empty() && seen.insert(node).second) {
                     nodes.push_back(std::move(node));
+                }
             }
+        }
         return nodes;
     }();
     return nodes;
@@ -102,9 +104,11 @@ NodeShape ShapeOf(std::string_view node) {
 }
 
 std::string FirstNodeWithPages(int pages) {
-    for (const std::string& node : CatalogueNodes())
-        if (ShapeOf(node).pages >= pages)
+    for (const std::string& node : CatalogueNodes()) {
+        if (ShapeOf(node).pages >= pages) {
             return node;
+        }
+    }
     return {};
 }
 
@@ -114,8 +118,9 @@ std::vector<DemoProduct> MakeSortedProducts(std::string_view node, int sortType)
     const NodeShape shape = ShapeOf(node);
     std::vector<DemoProduct> products;
     products.reserve(static_cast<size_t>(shape.products));
-    for (int index = 0; index < shape.products; ++index)
+    for (int index = 0; index < shape.products; ++index) {
         products.push_back(MakeProduct(node, index));
+    }
     const auto by = [&](auto key) {
         std::stable_sort(
             products.begin(), products.end(),
@@ -149,25 +154,29 @@ std::vector<DemoProduct> ProductsOf(std::string_view node, int sortType) {
     Key key{std::string(node), sortType};
     {
         std::lock_guard lock(mutex);
-        if (const auto hit = cache.find(key); hit != cache.end())
+        if (const auto hit = cache.find(key); hit != cache.end()) {
             return *hit->second;
+        }
     }
     auto products =
         std::make_shared<const std::vector<DemoProduct>>(MakeSortedProducts(node, sortType));
     std::lock_guard lock(mutex);
-    if (cache.size() >= 64)
+    if (cache.size() >= 64) {
         cache.clear();
+    }
     cache.emplace(std::move(key), products);
     return *products;
 }
 
 std::vector<DemoProduct> PageOf(std::string_view node, int sortType, int page) {
     const NodeShape shape = ShapeOf(node);
-    if (page < 1)
+    if (page < 1) {
         return {};
+    }
     if (page > shape.pages) {
-        if (shape.pastTheEnd == PastTheEnd::NoProducts)
+        if (shape.pastTheEnd == PastTheEnd::NoProducts) {
             return {};
+        }
         page = shape.pages;
     }
     const auto products = ProductsOf(node, sortType);
@@ -179,15 +188,17 @@ std::vector<DemoProduct> PageOf(std::string_view node, int sortType, int page) {
 
 std::optional<DemoProduct> ProductById(std::string_view id) {
     const size_t n = id.rfind('n');
-    if (id.substr(0, 2) != "bk" || n == std::string_view::npos || n < 3)
+    if (id.substr(0, 2) != "bk" || n == std::string_view::npos || n < 3) {
         return std::nullopt;
+    }
     const std::string_view node = id.substr(2, n - 2);
     const std::string_view digits = id.substr(n + 1);
     int index = -1;
     const auto [end, error] = std::from_chars(digits.data(), digits.data() + digits.size(), index);
     if (error != std::errc() || end != digits.data() + digits.size() || index < 0 ||
-        !IsCatalogueNode(node) || index >= ShapeOf(node).products)
+        !IsCatalogueNode(node) || index >= ShapeOf(node).products) {
         return std::nullopt;
+    }
     return MakeProduct(node, index);
 }
 

@@ -12,8 +12,9 @@ namespace vellumo::demo {
 
 DemoStoreProcess::DemoStoreProcess(const std::string& program) {
     int pipeFds[2];
-    if (pipe(pipeFds) != 0)
+    if (pipe(pipeFds) != 0) {
         throw std::runtime_error("cannot create a pipe");
+    }
     posix_spawn_file_actions_t actions;
     posix_spawn_file_actions_init(&actions);
     posix_spawn_file_actions_adddup2(&actions, pipeFds[1], STDOUT_FILENO);
@@ -28,12 +29,14 @@ DemoStoreProcess::DemoStoreProcess(const std::string& program) {
     // The first line names the address once the store accepts requests.
     std::string line;
     char c = 0;
-    while (spawned == 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n')
+    while (spawned == 0 && read(pipeFds[0], &c, 1) == 1 && c != '\n') {
         line.push_back(c);
+    }
     close(pipeFds[0]);
     const size_t at = line.find("http://");
-    if (spawned != 0 || at == std::string::npos)
+    if (spawned != 0 || at == std::string::npos) {
         throw std::runtime_error("the demo store did not start: " + line);
+    }
     origin_ = line.substr(at);
 }
 

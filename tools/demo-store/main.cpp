@@ -21,12 +21,15 @@ constexpr const char* kUtf8Html = "text/html; charset=utf-8";
 constexpr const char* kGbkHtml = "text/html; charset=gbk";
 
 int SortTypeOf(const std::string& suffix) {
-    if (suffix == "time")
+    if (suffix == "time") {
         return 2;
-    if (suffix == "price")
+    }
+    if (suffix == "price") {
         return 3;
-    if (suffix == "dprice")
+    }
+    if (suffix == "dprice") {
         return 4;
+    }
     return 1;
 }
 
@@ -43,23 +46,26 @@ void NotFound(httplib::Response& response) {
 
 // A request without cookies gets the store's session cookie, so a client has one to send back.
 void SetSession(const httplib::Request& request, httplib::Response& response) {
-    if (!request.has_header("Cookie"))
+    if (!request.has_header("Cookie")) {
         response.set_header("Set-Cookie", "session-id=demo-0001; path=/");
+    }
 }
 
 void Browse(const httplib::Request& request, httplib::Response& response) {
     // The listing uses "nodeID", the bestseller page "nodeid": the keys are case-sensitive.
     if (request.has_param("nodeID")) {
         const std::string node = request.get_param_value("nodeID");
-        if (!IsCatalogueNode(node))
+        if (!IsCatalogueNode(node)) {
             return NotFound(response);
+        }
         const int sortType = SortTypeOf(request.get_param_value("sortType"));
         const int page = NumberOr(request.get_param_value("pageNow"), 1);
         response.set_content(ListingPage(node, sortType, page), kUtf8Html);
     } else if (request.has_param("nodeid")) {
         const std::string node = request.get_param_value("nodeid");
-        if (!IsCatalogueNode(node))
+        if (!IsCatalogueNode(node)) {
             return NotFound(response);
+        }
         response.set_content(BestsellerPage(node), kGbkHtml);
     } else {
         NotFound(response);
@@ -69,8 +75,9 @@ void Browse(const httplib::Request& request, httplib::Response& response) {
 void WithProduct(const httplib::Request& request, httplib::Response& response,
                  std::string (*render)(const DemoProduct&)) {
     const auto product = ProductById(request.get_param_value("prodid"));
-    if (!product)
+    if (!product) {
         return NotFound(response);
+    }
     response.set_content(render(*product), kUtf8Html);
 }
 
@@ -84,11 +91,13 @@ int Usage() {
 } // namespace
 
 int main(int argc, char** argv) {
-    if (argc != 3 || std::strcmp(argv[1], "--port") != 0)
+    if (argc != 3 || std::strcmp(argv[1], "--port") != 0) {
         return Usage();
+    }
     const int port = NumberOr(argv[2], -1);
-    if (port < 0 || port > 65535)
+    if (port < 0 || port > 65535) {
         return Usage();
+    }
 
     httplib::Server server;
     server.Get("/browse/browse.asp", Browse);

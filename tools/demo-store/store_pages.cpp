@@ -116,7 +116,7 @@ std::string ListingPage(std::string_view node, int sortType, int page) {
     static const char* kSortNames[] = {"market", "time", "price", "dprice"};
     std::string html = PageHead("图书浏览 " + std::string(node), "utf-8");
     html += "<div id=\"sort\">排序：";
-    for (int sort = 1; sort <= 4; ++sort)
+    for (int sort = 1; sort <= 4; ++sort) {
         html += std::string("<a href=\"/browse/browse.asp?source=vantrel&sortType=") +
                 kSortNames[sort - 1] + "&nodeID=" + std::string(node) + "&pageNow=1\">" +
                 (sort == 1   ? "销售排行"
@@ -124,9 +124,11 @@ std::string ListingPage(std::string_view node, int sortType, int page) {
                  : sort == 3 ? "价格降序"
                              : "价格升序") +
                 "</a> ";
+    }
     html += "</div>\n" + CategorySidebar() + "<div id=\"list\">\n";
-    for (const DemoProduct& product : PageOf(node, sortType, page))
+    for (const DemoProduct& product : PageOf(node, sortType, page)) {
         AppendProductBlock(product, html);
+    }
     html += "</div>\n<div class=\"pager\">第 " + std::to_string(page) + " 页，共 " +
             std::to_string(ShapeOf(node).pages) + " 页</div>\n" + kPageFooter +
             "</body>\n</html>\n";
@@ -137,9 +139,10 @@ std::string BestsellerPage(std::string_view node) {
     std::string html = PageHead("图书 " + std::string(node), "gb2312");
     html += "<div id=\"bestsellers\">\n<h3>销售排行榜</h3>\n<ol>\n";
     const auto products = ProductsOf(node, 1);
-    for (size_t i = 0; i < products.size() && i < 10; ++i)
+    for (size_t i = 0; i < products.size() && i < 10; ++i) {
         html += "  <li><a href=\"/detail/product.asp?ref=amazon-top&prodid=" + products[i].id +
                 "\">" + products[i].title + "</a></li>\n";
+    }
     html +=
         "</ol>\n<hr class=\"product-hr\">\n</div>\n<p>更多图书请浏览分类。</p>\n</body>\n</html>\n";
     return Utf8ToCp936(html);
@@ -157,17 +160,20 @@ std::string SearchPage(std::string_view word) {
     html += "<h2>搜索“" + Escape(word) + "”的结果</h2>\n<ul>\n";
     int found = 0;
     for (const std::string& node : CatalogueNodes()) {
-        if (word.empty() || found >= 50)
+        if (word.empty() || found >= 50) {
             break;
+        }
         for (const DemoProduct& p : ProductsOf(node, 1)) {
             if (p.title.find(word) == std::string::npos &&
                 p.author.find(word) == std::string::npos &&
-                p.publisher.find(word) == std::string::npos)
+                p.publisher.find(word) == std::string::npos) {
                 continue;
+            }
             html += "<li><a href=\"/detail/product.asp?source=vantrel&prodid=" + p.id + "\">" +
                     p.title + "</a> " + p.author + "</li>\n";
-            if (++found >= 50)
+            if (++found >= 50) {
                 break;
+            }
         }
     }
     html += "</ul>\n<p>共 " + std::to_string(found) + " 项</p>\n</body>\n</html>\n";

@@ -33,8 +33,9 @@ int main(int argc, char** argv) {
             std::cerr << argv[1] << ":" << lineNumber << ": not representable in code page 936\n";
             return 1;
         }
-        if (!table.empty())
+        if (!table.empty()) {
             table += "\r\n";
+        }
         table += bytes;
     }
 
@@ -43,8 +44,9 @@ int main(int argc, char** argv) {
         << "#include <string_view>\n\nnamespace vellumo {\n\nnamespace {\n"
         << "const unsigned char kBytes[] = {";
     for (size_t i = 0; i < table.size(); ++i) {
-        if (i % 16 == 0)
+        if (i % 16 == 0) {
             out << "\n   ";
+        }
         char hex[8];
         std::snprintf(hex, sizeof hex, " 0x%02x,", static_cast<unsigned char>(table[i]));
         out << hex;

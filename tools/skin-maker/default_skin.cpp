@@ -21,16 +21,18 @@ constexpr QSize kCaptionButton{22, 20};
 QImage SideBySide(const std::vector<QImage>& frames) {
     QImage strip =
         Canvas(frames.front().width() * static_cast<int>(frames.size()), frames.front().height());
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i) {
         Paste(strip, frames[i], QPoint(static_cast<int>(i) * frames.front().width(), 0));
+    }
     return strip;
 }
 
 QImage Stacked(const std::vector<QImage>& frames) {
     QImage strip =
         Canvas(frames.front().width(), frames.front().height() * static_cast<int>(frames.size()));
-    for (size_t i = 0; i < frames.size(); ++i)
+    for (size_t i = 0; i < frames.size(); ++i) {
         Paste(strip, frames[i], QPoint(0, static_cast<int>(i) * frames.front().height()));
+    }
     return strip;
 }
 
@@ -106,8 +108,9 @@ void MinimiseGlyph(QImage& f, QColor c, QColor) {
 }
 
 void MenuGlyph(QImage& f, QColor c, QColor) {
-    for (const int y : {5, 9, 13})
+    for (const int y : {5, 9, 13}) {
         Fill(f, QRect(6, y, 10, 2), c);
+    }
 }
 
 QImage CaptionButton(const Glyph& glyph, QColor hot, QColor hotGlyph) {
@@ -115,8 +118,9 @@ QImage CaptionButton(const Glyph& glyph, QColor hot, QColor hotGlyph) {
     std::vector<QImage> frames;
     const auto frame = [&](QColor border, QColor fill, QColor mark) {
         QImage f = Canvas(kCaptionButton.width(), kCaptionButton.height());
-        if (fill != kKey)
+        if (fill != kKey) {
             RoundedBox(f, face, 3, border, fill, fill);
+        }
         glyph(f, mark, fill);
         frames.push_back(f);
     };
@@ -165,7 +169,7 @@ const std::array<GlyphState, 4> kGlyphStates{{
 
 QImage CheckBoxes() {
     std::vector<QImage> frames;
-    for (int mark = 0; mark < 3; ++mark) // unchecked, checked, indeterminate
+    for (int mark = 0; mark < 3; ++mark) { // unchecked, checked, indeterminate
         for (const GlyphState& s : kGlyphStates) {
             QImage f = Canvas(13, 13);
             RoundedBox(f, f.rect(), 2, s.border, s.fill, s.fill);
@@ -177,20 +181,23 @@ QImage CheckBoxes() {
             }
             frames.push_back(f);
         }
+    }
     return SideBySide(frames);
 }
 
 QImage RadioButtons() {
     std::vector<QImage> frames;
-    for (int mark = 0; mark < 2; ++mark) // unchecked, checked
+    for (int mark = 0; mark < 2; ++mark) { // unchecked, checked
         for (const GlyphState& s : kGlyphStates) {
             QImage f = Canvas(13, 13);
             Disc(f, 6.5, 6.5, 6.5, s.border);
             Disc(f, 6.5, 6.5, 5.4, s.fill);
-            if (mark == 1)
+            if (mark == 1) {
                 Disc(f, 6.5, 6.5, 2.6, s.mark);
+            }
             frames.push_back(f);
         }
+    }
     return SideBySide(frames);
 }
 
@@ -200,7 +207,7 @@ QImage RadioButtons() {
 // track frames up to 23.
 QImage ScrollArrows() {
     std::vector<QImage> frames;
-    for (const Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down})
+    for (const Direction d : {Direction::Left, Direction::Right, Direction::Up, Direction::Down}) {
         for (int state = 0; state < 4; ++state) {
             QImage f = Canvas(16, 16, P::Track);
             QColor mark = P::BorderDark;
@@ -217,15 +224,20 @@ QImage ScrollArrows() {
                 mark = P::BorderPale;
             }
             // Rounded corners of a box on the track show the track, not magenta.
-            for (int y = 0; y < 16; ++y)
-                for (int x = 0; x < 16; ++x)
-                    if (f.pixel(x, y) == kKey.rgb())
+            for (int y = 0; y < 16; ++y) {
+                for (int x = 0; x < 16; ++x) {
+                    if (f.pixel(x, y) == kKey.rgb()) {
                         f.setPixel(x, y, P::Track.rgb());
+                    }
+                }
+            }
             Chevron(f, QPoint(8, 8), d, 4, mark);
             frames.push_back(f);
         }
-    while (frames.size() < 23)
+    }
+    while (frames.size() < 23) {
         frames.push_back(Canvas(16, 16, P::Track));
+    }
     return SideBySide(frames);
 }
 
@@ -303,23 +315,25 @@ QImage ComboArrows() {
 
 QImage UpDownFaces() {
     std::vector<QImage> frames;
-    for (int half = 0; half < 2; ++half)
+    for (int half = 0; half < 2; ++half) {
         for (const GlyphState& s : kBoxStates) {
             QImage f = Canvas(16, 10);
             RoundedBox(f, f.rect(), 2, s.border, s.fill, s.fill);
             frames.push_back(f);
         }
+    }
     return SideBySide(frames);
 }
 
 QImage UpDownGlyphs(Direction first, Direction second) {
     std::vector<QImage> frames;
-    for (const Direction d : {first, second})
+    for (const Direction d : {first, second}) {
         for (const GlyphState& s : kBoxStates) {
             QImage f = Canvas(16, 10);
             Chevron(f, QPoint(8, 5), d, 3, s.mark);
             frames.push_back(f);
         }
+    }
     return SideBySide(frames);
 }
 
@@ -327,8 +341,9 @@ QImage UpDownGlyphs(Direction first, Direction second) {
 
 QImage MenuItems() {
     std::vector<QImage> frames;
-    for (int i = 0; i < 5; ++i)
+    for (int i = 0; i < 5; ++i) {
         frames.push_back(Canvas(24, 20));
+    }
     // Frame 2: separators take its lowest rows; an etched line sits 4 pixels into them.
     Fill(frames[1], QRect(3, 15, 18, 1), P::PaperDark);
     Fill(frames[1], QRect(3, 16, 18, 1), P::White);
@@ -451,7 +466,7 @@ QImage MdiButtons() {
             Line(f, {9, 3}, {3, 9}, c, 2);
         },
     };
-    for (const Glyph& glyph : glyphs)
+    for (const Glyph& glyph : glyphs) {
         for (int state = 0; state < 4; ++state) {
             QImage f = Canvas(14, 14);
             const QColor fill = state == 1   ? P::PaperDark
@@ -461,6 +476,7 @@ QImage MdiButtons() {
             glyph(f, state == 0 ? P::Text : P::Ink, fill);
             frames.push_back(f);
         }
+    }
     return SideBySide(frames);
 }
 

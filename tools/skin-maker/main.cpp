@@ -14,11 +14,12 @@ int main(int argc, char** argv) {
     const std::filesystem::path folder(argv[1]);
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (const auto& [name, image] : vellumo::skinmaker::DrawDefaultSkin())
+    for (const auto& [name, image] : vellumo::skinmaker::DrawDefaultSkin()) {
         if (!image.save(QString::fromStdString((folder / name).string()), "BMP")) {
             std::cerr << "vellumo-skin-maker: cannot write " << (folder / name).string() << "\n";
             return 1;
         }
+    }
     std::ofstream description(folder / "skin.ini", std::ios::binary | std::ios::trunc);
     description << vellumo::skinmaker::DefaultSkinDescription();
     description.close();

@@ -1,7 +1,7 @@
 #include "skin/controls/skin_button.h"
 
-#include "skin/rules/control_frames.h"
 #include "skin/data/nine_part.h"
+#include "skin/rules/control_frames.h"
 
 #include <QAbstractButton>
 #include <QKeyEvent>

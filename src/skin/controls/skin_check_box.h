@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/rules/control_frames.h"
 #include "skin/controls/skin_control.h"
+#include "skin/rules/control_frames.h"
 
 class QAbstractButton;
 

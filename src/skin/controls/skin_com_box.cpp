@@ -1,7 +1,7 @@
 #include "skin/controls/skin_com_box.h"
 
-#include "skin/rules/control_frames.h"
 #include "skin/data/nine_part.h"
+#include "skin/rules/control_frames.h"
 
 #include <QAbstractItemView>
 #include <QComboBox>
@@ -36,8 +36,9 @@ bool TSkinComBox::WantsAfter(QEvent::Type type) const {
 }
 
 void TSkinComBox::AfterMessage(QEvent& event) {
-    if (TrackPress(event, pressed_))
+    if (TrackPress(event, pressed_)) {
         return;
+    }
     switch (event.type()) {
     case QEvent::Enter:
     case QEvent::Leave:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/data/scroll_bar_painter.h"
 #include "skin/controls/skin_control.h"
+#include "skin/data/scroll_bar_painter.h"
 
 #include <QPointer>
 #include <QTimer>

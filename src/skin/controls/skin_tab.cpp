@@ -1,7 +1,7 @@
 #include "skin/controls/skin_tab.h"
 
-#include "skin/rules/control_frames.h"
 #include "skin/data/nine_part.h"
+#include "skin/rules/control_frames.h"
 
 #include <QPainter>
 #include <QStackedWidget>
@@ -55,8 +55,7 @@ void TSkinTab31::PaintSkin(QPainter& painter, const QRect& rect) {
     }
 }
 
-TSkinTab::TSkinTab(QWidget& tabs, SkinHost& host)
-    : TSkinControl(tabs, SkinControlKind::Tab, host) {
+TSkinTab::TSkinTab(QWidget& tabs, SkinHost& host) : TSkinControl(tabs, SkinControlKind::Tab, host) {
     if (auto* widget = qobject_cast<QTabWidget*>(&tabs)) {
         if (QTabBar* bar = widget->tabBar(); bar != nullptr && TSkinControl::Of(*bar) == nullptr) {
             bar_ = new TSkinTab31(*bar, SkinControlKind::Tab, Host());

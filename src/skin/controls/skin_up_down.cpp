@@ -49,8 +49,9 @@ bool TSkinUpDown::WantsAfter(QEvent::Type type) const {
 }
 
 void TSkinUpDown::AfterMessage(QEvent& event) {
-    if (TrackPress(event, pressed_))
+    if (TrackPress(event, pressed_)) {
         return;
+    }
     switch (event.type()) {
     case QEvent::HoverMove:
     case QEvent::HoverLeave:

@@ -8,8 +8,9 @@ namespace vellumo::skin {
 
 TColor ParseColour(std::string_view text, TColor fallback) {
     text = TrimBlanks(text);
-    if (text.empty())
+    if (text.empty()) {
         return fallback;
+    }
     std::array<uint32_t, 3> components{};
     size_t taken = 0;
     uint32_t run = 0;
@@ -20,15 +21,17 @@ TColor ParseColour(std::string_view text, TColor fallback) {
             inRun = true;
             continue;
         }
-        if (inRun && taken < components.size())
+        if (inRun && taken < components.size()) {
             components[taken++] = run;
-        else if (inRun)
+        } else if (inRun) {
             ++taken;
+        }
         run = 0;
         inRun = false;
     }
-    if (inRun && taken == 2)
+    if (inRun && taken == 2) {
         components[taken++] = run;
+    }
     return Rgb(static_cast<int>(components[0]), static_cast<int>(components[1]),
                static_cast<int>(components[2]));
 }

@@ -14,9 +14,11 @@ QImage As24Bit(const QImage& image) {
 QImage Remap(const QImage& old, int width, int height,
              const std::function<QPoint(int, int)>& source) {
     QImage result(width, height, QImage::Format_RGB888);
-    for (int y = 0; y < height; ++y)
-        for (int x = 0; x < width; ++x)
+    for (int y = 0; y < height; ++y) {
+        for (int x = 0; x < width; ++x) {
             result.setPixel(x, y, old.pixel(source(x, y)));
+        }
+    }
     return result;
 }
 

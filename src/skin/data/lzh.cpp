@@ -35,7 +35,7 @@ constexpr PositionCodes MakePositionCodes() {
     PositionCodes codes;
     int upper = 0;
     int next = 0;
-    for (const auto& [length, count] : counts)
+    for (const auto& [length, count] : counts) {
         for (int i = 0; i < count; ++i, ++upper) {
             codes.length[upper] = static_cast<uint8_t>(length);
             codes.code[upper] = static_cast<uint8_t>(next);
@@ -46,6 +46,7 @@ constexpr PositionCodes MakePositionCodes() {
             }
             next += span;
         }
+    }
     return codes;
 }
 
@@ -80,8 +81,9 @@ public:
     // Counts one more occurrence of `symbol` and keeps the counts in order: a node whose
     // count grows from v to v + 1 first changes places with the last node of count v.
     void Update(int symbol) {
-        if (freq_[kRoot] == kMaxFrequency)
+        if (freq_[kRoot] == kMaxFrequency) {
             Rebuild();
+        }
         Climb(parent_[symbol + kTreeSize]);
     }
 
@@ -119,13 +121,15 @@ private:
                 freq_[l] = k;
                 const int i = son_[c];
                 parent_[i] = l;
-                if (i < kTreeSize)
+                if (i < kTreeSize) {
                     parent_[i + 1] = l;
+                }
                 const int j = son_[l];
                 son_[l] = i;
                 parent_[j] = c;
-                if (j < kTreeSize)
+                if (j < kTreeSize) {
                     parent_[j + 1] = c;
+                }
                 son_[c] = j;
                 c = l;
             }
@@ -137,18 +141,20 @@ private:
     // must rebuild alike, or they stop agreeing on the codes.
     void Rebuild() {
         int j = 0;
-        for (int i = 0; i < kTreeSize; ++i)
+        for (int i = 0; i < kTreeSize; ++i) {
             if (son_[i] >= kTreeSize) {
                 freq_[j] = (freq_[i] + 1) / 2;
                 son_[j] = son_[i];
                 ++j;
             }
+        }
         for (int i = 0, node = kSymbolCount; node < kTreeSize; i += 2, ++node) {
             const unsigned f = freq_[i] + freq_[i + 1];
             freq_[node] = f;
             int k = node - 1;
-            while (f < freq_[k])
+            while (f < freq_[k]) {
                 --k;
+            }
             ++k;
             std::memmove(&freq_[k + 1], &freq_[k], sizeof(freq_[0]) * (node - k));
             freq_[k] = f;
@@ -157,10 +163,11 @@ private:
         }
         for (int i = 0; i < kTreeSize; ++i) {
             const int k = son_[i];
-            if (k >= kTreeSize)
+            if (k >= kTreeSize) {
                 parent_[k] = i;
-            else
+            } else {
                 parent_[k] = parent_[k + 1] = i;
+            }
         }
     }
 
@@ -176,8 +183,9 @@ public:
     explicit BitReader(std::span<const uint8_t> input) : input_(input) {}
 
     unsigned Bit() {
-        if (count_ == 0)
+        if (count_ == 0) {
             Refill();
+        }
         const unsigned bit = static_cast<unsigned>(buffer_ >> 63);
         buffer_ <<= 1;
         --count_;
@@ -185,8 +193,9 @@ public:
     }
 
     unsigned Bits(int n) {
-        if (count_ < n)
+        if (count_ < n) {
             Refill();
+        }
         const unsigned value = static_cast<unsigned>(buffer_ >> (64 - n));
         buffer_ <<= n;
         count_ -= n;
@@ -233,8 +242,9 @@ public:
     }
 
     Bytes Finish() {
-        if (filled_ > 0)
+        if (filled_ > 0) {
             out_.push_back(static_cast<uint8_t>(current_ << (8 - filled_)));
+        }
         return std::move(out_);
     }
 
@@ -280,10 +290,11 @@ Bytes TLZH::Decode(std::span<const uint8_t> stream, uint32_t size) {
             node = tree.Son(chosen);
         }
         const int symbol = node - kTreeSize;
-        if (depth <= kPathLimit)
+        if (depth <= kPathLimit) {
             tree.UpdateAlong(symbol, path.data(), depth);
-        else
+        } else {
             tree.Update(symbol);
+        }
         if (symbol < 256) {
             *out++ = static_cast<uint8_t>(symbol);
             continue;
@@ -294,8 +305,9 @@ Bytes TLZH::Decode(std::span<const uint8_t> stream, uint32_t size) {
         const unsigned distance = ((kPositionCodes.upperOfByte[first] << 6) | low) + 1;
         const int length = symbol - 255 + kThreshold;
         const uint8_t* from = out - distance;
-        for (int k = 0; k < length; ++k)
+        for (int k = 0; k < length; ++k) {
             *out++ = from[k]; // byte by byte: a match may overlap what it produces
+        }
     }
     buffer.erase(buffer.begin(), buffer.begin() + kHistory);
     buffer.resize(static_cast<size_t>(out - start));
@@ -315,32 +327,37 @@ public:
     // of the history is never referred to); returns length and distance.
     std::pair<int, int> Longest(size_t at) const {
         const size_t limit = std::min<size_t>(kLongestMatch, text_.size() - at);
-        if (limit <= static_cast<size_t>(kThreshold))
+        if (limit <= static_cast<size_t>(kThreshold)) {
             return {0, 0};
+        }
         int best = 0;
         int bestDistance = 0;
         int chain = 256;
         for (long candidate = head_[Hash(at)]; candidate >= 0 && chain-- > 0;
              candidate = previous_[candidate]) {
             const size_t distance = at - static_cast<size_t>(candidate);
-            if (distance > kRingSize || static_cast<size_t>(candidate) < kRingSize - kFirstWrite)
+            if (distance > kRingSize || static_cast<size_t>(candidate) < kRingSize - kFirstWrite) {
                 break;
+            }
             size_t length = 0;
-            while (length < limit && text_[candidate + length] == text_[at + length])
+            while (length < limit && text_[candidate + length] == text_[at + length]) {
                 ++length;
+            }
             if (static_cast<int>(length) > best) {
                 best = static_cast<int>(length);
                 bestDistance = static_cast<int>(distance);
-                if (length == limit)
+                if (length == limit) {
                     break;
+                }
             }
         }
         return {best, bestDistance};
     }
 
     void Insert(size_t at) {
-        if (at + 3 > text_.size())
+        if (at + 3 > text_.size()) {
             return;
+        }
         const size_t h = Hash(at);
         previous_[at] = head_[h];
         head_[h] = static_cast<long>(at);
@@ -379,8 +396,9 @@ Bytes TLZH::Encode(std::span<const uint8_t> data) {
     std::copy(data.begin(), data.end(), text.begin() + kHistory);
 
     MatchFinder finder(text);
-    for (size_t at = kRingSize - kFirstWrite; at < kHistory; ++at)
+    for (size_t at = kRingSize - kFirstWrite; at < kHistory; ++at) {
         finder.Insert(at);
+    }
     AdaptiveTree tree;
     BitWriter writer;
     for (size_t at = kHistory; at < text.size();) {
@@ -396,18 +414,21 @@ Bytes TLZH::Encode(std::span<const uint8_t> data) {
         writer.Put(kPositionCodes.code[upper] >> (8 - kPositionCodes.length[upper]),
                    kPositionCodes.length[upper]);
         writer.Put(position & 0x3F, 6);
-        for (int k = 0; k < length; ++k)
+        for (int k = 0; k < length; ++k) {
             finder.Insert(at++);
+        }
     }
     return writer.Finish();
 }
 
 Bytes DecompressSkinFile(std::span<const uint8_t> file) {
     uint32_t size = 0;
-    for (size_t i = 0; i < 4 && i < file.size(); ++i)
+    for (size_t i = 0; i < 4 && i < file.size(); ++i) {
         size |= static_cast<uint32_t>(file[i]) << (8 * i);
-    if (size == 0 || size > TLZH::kMaxImageSize)
+    }
+    if (size == 0 || size > TLZH::kMaxImageSize) {
         return {};
+    }
     return TLZH::Decode(file.subspan(std::min<size_t>(4, file.size())), size);
 }
 

@@ -36,9 +36,11 @@ static_assert(kRows[0].size() == kGlyphSize * kGlyphCount);
 QImage MenuGlyphsBitmap() {
     QImage bitmap(kGlyphSize * kGlyphCount, kGlyphSize, QImage::Format_Mono);
     bitmap.setColorTable({qRgb(255, 255, 255), qRgb(0, 0, 0)});
-    for (int y = 0; y < kGlyphSize; ++y)
-        for (int x = 0; x < kGlyphSize * kGlyphCount; ++x)
+    for (int y = 0; y < kGlyphSize; ++y) {
+        for (int x = 0; x < kGlyphSize * kGlyphCount; ++x) {
             bitmap.setPixel(x, y, kRows[y][x] == '#' ? 1 : 0);
+        }
+    }
     return bitmap;
 }
 
@@ -47,10 +49,13 @@ std::vector<QImage> MenuGlyphImages() {
     std::vector<QImage> glyphs;
     for (int i = 0; i < kGlyphCount; ++i) {
         QImage glyph = bitmap.copy(i * kGlyphSize, 0, kGlyphSize, kGlyphSize);
-        for (int y = 0; y < kGlyphSize; ++y)
-            for (int x = 0; x < kGlyphSize; ++x)
-                if ((glyph.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF)
+        for (int y = 0; y < kGlyphSize; ++y) {
+            for (int x = 0; x < kGlyphSize; ++x) {
+                if ((glyph.pixel(x, y) & 0xFFFFFF) == 0xFFFFFF) {
                     glyph.setPixel(x, y, 0);
+                }
+            }
+        }
         glyphs.push_back(glyph);
     }
     return glyphs;

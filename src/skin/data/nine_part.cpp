@@ -25,47 +25,59 @@ QImage RenderNinePart(QSize size, const QImage& image, Margins m, FrameLayout la
                       CentreFill centre, int count, int frame) {
     QImage result(size.expandedTo(QSize(0, 0)), QImage::Format_RGB32);
     result.fill(Qt::black);
-    if (result.isNull() || image.isNull())
+    if (result.isNull() || image.isNull()) {
         return result;
+    }
     const QImage source = Opaque(image);
     const QRect f = FrameRect(source, layout, count, frame);
     const int w = size.width(), h = size.height();
-    if (w < m.left + m.right)
+    if (w < m.left + m.right) {
         m.left = m.right = 0;
-    if (h < m.top + m.bottom)
+    }
+    if (h < m.top + m.bottom) {
         m.top = m.bottom = 0;
+    }
     const int fx = f.left(), fy = f.top(), fw = f.width(), fh = f.height();
     const int innerW = w - m.left - m.right, innerH = h - m.top - m.bottom;
     const int pieceW = fw - m.left - m.right, pieceH = fh - m.top - m.bottom;
     const auto copy = [&](QRect to, QRect from) { StretchCopy(result, to, source, from); };
 
-    if (m.left > 0 && m.top > 0)
+    if (m.left > 0 && m.top > 0) {
         copy(QRect(0, 0, m.left, m.top), QRect(fx, fy, m.left, m.top));
-    if (m.left > 0 && m.bottom > 0)
+    }
+    if (m.left > 0 && m.bottom > 0) {
         copy(QRect(0, h - m.bottom, m.left, m.bottom),
              QRect(fx, fy + fh - m.bottom, m.left, m.bottom));
-    if (m.right > 0 && m.top > 0)
+    }
+    if (m.right > 0 && m.top > 0) {
         copy(QRect(w - m.right, 0, m.right, m.top), QRect(fx + fw - m.right, fy, m.right, m.top));
-    if (m.left > 0)
+    }
+    if (m.left > 0) {
         copy(QRect(0, m.top, m.left, innerH), QRect(fx, fy + m.top, m.left, pieceH));
-    if (m.top > 0)
+    }
+    if (m.top > 0) {
         copy(QRect(m.left, 0, innerW, m.top), QRect(fx + m.left, fy, pieceW, m.top));
+    }
     const QRect centreFrom(fx + m.left, fy + m.top, pieceW, pieceH);
     const QRect centreTo(m.left, m.top, innerW, innerH);
-    if (centre == CentreFill::Tile)
+    if (centre == CentreFill::Tile) {
         ForEachTile(centreTo, centreFrom.size(),
                     [&](QPoint at) { copy(QRect(at, centreFrom.size()), centreFrom); });
-    else
+    } else {
         copy(centreTo, centreFrom);
-    if (m.right > 0 && m.bottom > 0)
+    }
+    if (m.right > 0 && m.bottom > 0) {
         copy(QRect(w - m.right, h - m.bottom, m.right, m.bottom),
              QRect(fx + fw - m.right, fy + fh - m.bottom, m.right, m.bottom));
-    if (m.right > 0)
+    }
+    if (m.right > 0) {
         copy(QRect(w - m.right, m.top, m.right, innerH),
              QRect(fx + fw - m.right, fy + m.top, m.right, pieceH));
-    if (m.bottom > 0)
+    }
+    if (m.bottom > 0) {
         copy(QRect(m.left, h - m.bottom, innerW, m.bottom),
              QRect(fx + m.left, fy + fh - m.bottom, pieceW, m.bottom));
+    }
     return result;
 }
 
@@ -82,8 +94,9 @@ void Put(QPainter& device, QPoint at, const QImage& composed, Transparency trans
 void DrawThreePart(QPainter& canvas, QRect target, const QImage& image, FrameLayout layout,
                    Transparency transparency, int count, int frame, int leftMargin,
                    int rightMargin) {
-    if (target.isEmpty() || image.isNull())
+    if (target.isEmpty() || image.isNull()) {
         return;
+    }
     const QImage source = Opaque(image);
     const QRect f = FrameRect(source, layout, count, frame);
     const int w = target.width(), h = target.height();
@@ -93,10 +106,12 @@ void DrawThreePart(QPainter& canvas, QRect target, const QImage& image, FrameLay
                 QRect(f.left(), f.top(), leftMargin, f.height()));
     // A frame whose margins leave no middle piece draws only the two margin strips.
     const int piece = f.width() - leftMargin - rightMargin;
-    if (piece > 0)
-        for (int x = leftMargin; x < w - rightMargin; x += piece)
+    if (piece > 0) {
+        for (int x = leftMargin; x < w - rightMargin; x += piece) {
             StretchCopy(composed, QRect(x, 0, piece, h), source,
                         QRect(f.left() + leftMargin, f.top(), piece, f.height()));
+        }
+    }
     StretchCopy(composed, QRect(w - rightMargin, 0, rightMargin, h), source,
                 QRect(f.right() + 1 - rightMargin, f.top(), rightMargin, f.height()));
     Put(canvas, target.topLeft(), composed, transparency);
@@ -104,8 +119,9 @@ void DrawThreePart(QPainter& canvas, QRect target, const QImage& image, FrameLay
 
 void DrawFrame(QPainter& device, QRect target, const QImage& image, Transparency transparency,
                int count, int frame) {
-    if (target.isEmpty() || image.isNull())
+    if (target.isEmpty() || image.isNull()) {
         return;
+    }
     const QImage source = Opaque(image);
     QImage composed(target.size(), QImage::Format_RGB32);
     StretchCopy(composed, composed.rect(), source,
@@ -114,8 +130,9 @@ void DrawFrame(QPainter& device, QRect target, const QImage& image, Transparency
 }
 
 void DrawTransparent(QPainter& device, QRect target, const QImage& bitmap, TColor key) {
-    if (target.isEmpty() || bitmap.isNull())
+    if (target.isEmpty() || bitmap.isNull()) {
         return;
+    }
     device.drawImage(target.topLeft(), detail::KeyedOut(bitmap, key),
                      QRect(QPoint(0, 0), target.size()) & bitmap.rect());
 }
@@ -127,8 +144,9 @@ void TileBitmap(QPainter& canvas, QRect target, const QImage& image, QRect sourc
 
 void DrawElement(QPainter& device, QRect target, int count, int frame,
                  const TDataSkinObject& element) {
-    if (target.isEmpty() || element.Image.isNull())
+    if (target.isEmpty() || element.Image.isNull()) {
         return;
+    }
     const QImage cut = RenderNinePart(
         target.size(), element.Image,
         {element.LeftWidth, element.TopHeight, element.RightWidth, element.BottomHeight},

@@ -4,8 +4,9 @@ namespace vellumo::skin::detail {
 
 void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect) {
     fromRect &= from.rect();
-    if (toRect.isEmpty() || fromRect.isEmpty())
+    if (toRect.isEmpty() || fromRect.isEmpty()) {
         return;
+    }
     const QRect visible = toRect & to.rect();
     const int64_t dw = toRect.width(), dh = toRect.height();
     const int64_t sw = fromRect.width(), sh = fromRect.height();
@@ -31,9 +32,11 @@ QImage KeyedOut(const QImage& image, TColor key) {
     const QRgb keyRgb = ToQColor(key).rgb() & 0xFFFFFF;
     for (int y = 0; y < keyed.height(); ++y) {
         auto* row = reinterpret_cast<QRgb*>(keyed.scanLine(y));
-        for (int x = 0; x < keyed.width(); ++x)
-            if ((row[x] & 0xFFFFFF) == keyRgb)
+        for (int x = 0; x < keyed.width(); ++x) {
+            if ((row[x] & 0xFFFFFF) == keyRgb) {
                 row[x] = 0;
+            }
+        }
     }
     return keyed;
 }

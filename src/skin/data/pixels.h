@@ -15,11 +15,14 @@ void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect);
 // Calls `place` with the top-left of every piece of `piece` size that covers `target` from
 // its top-left, row by row; the last pieces run over the right and bottom edges.
 template <typename Place> void ForEachTile(QRect target, QSize piece, Place place) {
-    if (piece.isEmpty() || target.isEmpty())
+    if (piece.isEmpty() || target.isEmpty()) {
         return;
-    for (int y = target.top(); y <= target.bottom(); y += piece.height())
-        for (int x = target.left(); x <= target.right(); x += piece.width())
+    }
+    for (int y = target.top(); y <= target.bottom(); y += piece.height()) {
+        for (int x = target.left(); x <= target.right(); x += piece.width()) {
             place(QPoint(x, y));
+        }
+    }
 }
 
 // The image as opaque 32-bit pixels.

@@ -21,12 +21,13 @@ bool EqualsIgnoringCase(std::string_view a, std::string_view b) {
 
 int DigitValue(char c, int base) {
     int value = 99;
-    if (c >= '0' && c <= '9')
+    if (c >= '0' && c <= '9') {
         value = c - '0';
-    else if (c >= 'a' && c <= 'f')
+    } else if (c >= 'a' && c <= 'f') {
         value = c - 'a' + 10;
-    else if (c >= 'A' && c <= 'F')
+    } else if (c >= 'A' && c <= 'F') {
         value = c - 'A' + 10;
+    }
     return value < base ? value : -1;
 }
 
@@ -34,10 +35,12 @@ int DigitValue(char c, int base) {
 
 std::string_view TrimBlanks(std::string_view text) {
     const auto blank = [](char c) { return static_cast<unsigned char>(c) <= 32; };
-    while (!text.empty() && blank(text.front()))
+    while (!text.empty() && blank(text.front())) {
         text.remove_prefix(1);
-    while (!text.empty() && blank(text.back()))
+    }
+    while (!text.empty() && blank(text.back())) {
         text.remove_suffix(1);
+    }
     return text;
 }
 
@@ -57,18 +60,21 @@ bool ParseInteger(std::string_view text, int32_t& value) {
             text.remove_prefix(1);
         }
     }
-    if (text.empty())
+    if (text.empty()) {
         return false;
+    }
     // Hexadecimal takes all 32 bits ($FFFFFFFF is -1); decimal must fit a signed integer.
     const uint64_t limit = base == 16 ? 0xFFFFFFFFull : (negative ? 0x80000000ull : 0x7FFFFFFFull);
     uint64_t magnitude = 0;
     for (const char c : text) {
         const int digit = DigitValue(c, base);
-        if (digit < 0)
+        if (digit < 0) {
             return false;
+        }
         magnitude = magnitude * static_cast<unsigned>(base) + static_cast<unsigned>(digit);
-        if (magnitude > limit)
+        if (magnitude > limit) {
             return false;
+        }
     }
     const auto bits = static_cast<uint32_t>(negative ? 0 - magnitude : magnitude);
     value = static_cast<int32_t>(bits);
@@ -81,8 +87,9 @@ void TQuickIni::LoadFromStream(std::span<const uint8_t> text) {
     const std::string_view all(reinterpret_cast<const char*>(text.data()), text.size());
     for (const std::string& raw : SplitLines(all)) {
         const std::string_view line = TrimBlanks(raw);
-        if (line.empty() || line.front() == ';')
+        if (line.empty() || line.front() == ';') {
             continue;
+        }
         Line& listed = lines_.emplace_back();
         if (IsSectionHeader(line)) {
             listed.header = true;
@@ -90,8 +97,9 @@ void TQuickIni::LoadFromStream(std::span<const uint8_t> text) {
             continue;
         }
         const size_t equals = line.find('=');
-        if (equals == std::string_view::npos)
+        if (equals == std::string_view::npos) {
             continue;
+        }
         listed.key = AsciiLower(TrimBlanks(line.substr(0, equals)));
         listed.value = TrimBlanks(line.substr(equals + 1));
     }
@@ -103,12 +111,15 @@ std::string TQuickIni::ReadString(std::string_view section, std::string_view key
     const auto found = std::find_if(sections_.begin(), sections_.end(), [&](const auto& s) {
         return EqualsIgnoringCase(s.first, header);
     });
-    if (found == sections_.end())
+    if (found == sections_.end()) {
         return std::string(fallback);
+    }
     const std::string wanted = AsciiLower(key);
-    for (size_t i = found->second + 1; i < lines_.size() && !lines_[i].header; ++i)
-        if (!lines_[i].key.empty() && lines_[i].key == wanted)
+    for (size_t i = found->second + 1; i < lines_.size() && !lines_[i].header; ++i) {
+        if (!lines_[i].key.empty() && lines_[i].key == wanted) {
             return lines_[i].value.empty() ? std::string(fallback) : lines_[i].value;
+        }
+    }
     return std::string(fallback);
 }
 
@@ -120,8 +131,9 @@ int32_t TQuickIni::ReadInteger(std::string_view section, std::string_view key,
 
 std::vector<std::string> TQuickIni::ReadSections() const {
     std::vector<std::string> names;
-    for (const auto& [header, line] : sections_)
+    for (const auto& [header, line] : sections_) {
         names.emplace_back(TrimBlanks(std::string_view(header).substr(1, header.size() - 2)));
+    }
     return names;
 }
 

@@ -39,15 +39,18 @@ QRegion RegionFromBitmap(const QImage& bitmap, int x, int y, TColor key) {
                 continue;
             }
             const int start = column;
-            while (column < pixels.width() && !isKey(line[column]))
+            while (column < pixels.width() && !isKey(line[column])) {
                 ++column;
+            }
             block.emplace_back(start + x, row + y, column - start, 1);
-            if (block.size() == kBlockSize)
+            if (block.size() == kBlockSize) {
                 flush();
+            }
         }
     }
-    if (!block.empty())
+    if (!block.empty()) {
         flush();
+    }
     return result;
 }
 

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "skin/rules/scroll_geometry.h"
 #include "skin/data/skin_data.h"
+#include "skin/rules/scroll_geometry.h"
 
 #include <QImage>
 

@@ -70,17 +70,22 @@ namespace detail {
 // after it, so that colour has been read by then.
 constexpr bool ColourKeysAreConsistent() {
     for (size_t i = 0; i < std::size(kColourKeys); ++i) {
-        for (size_t j = 0; j < i; ++j)
-            if (kColourKeys[j].field == kColourKeys[i].field)
+        for (size_t j = 0; j < i; ++j) {
+            if (kColourKeys[j].field == kColourKeys[i].field) {
                 return false;
+            }
+        }
         const auto* sameAs = std::get_if<ColourField>(&kColourKeys[i].fallback);
-        if (sameAs == nullptr)
+        if (sameAs == nullptr) {
             continue;
+        }
         bool readBefore = false;
-        for (size_t j = 0; j < i; ++j)
+        for (size_t j = 0; j < i; ++j) {
             readBefore = readBefore || kColourKeys[j].field == *sameAs;
-        if (!readBefore)
+        }
+        if (!readBefore) {
             return false;
+        }
     }
     return true;
 }

@@ -1,10 +1,10 @@
 #include "skin/data/skin_loader.h"
 
-#include "skin/rules/ascii_case.h"
 #include "skin/data/image_transforms.h"
 #include "skin/data/quick_ini.h"
 #include "skin/data/skin_colours.h"
 #include "skin/data/skin_elements.h"
+#include "skin/rules/ascii_case.h"
 
 #include <algorithm>
 #include <array>
@@ -17,11 +17,13 @@ QImage LoadSkinImage(const TSkinReader& reader, std::string_view value) {
     const std::string_view name =
         separator == std::string_view::npos ? value : value.substr(separator + 1);
     const size_t dot = name.rfind('.');
-    if (name.empty() || dot == std::string_view::npos || name.substr(dot) != ".bmp")
+    if (name.empty() || dot == std::string_view::npos || name.substr(dot) != ".bmp") {
         return {};
+    }
     const Bytes bytes = reader.GetEntry(name);
-    if (bytes.empty())
+    if (bytes.empty()) {
         return {};
+    }
     const QImage image = QImage::fromData(bytes.data(), static_cast<int>(bytes.size()), "BMP");
     return image.isNull() ? image : image.convertToFormat(QImage::Format_RGB32);
 }
@@ -40,8 +42,9 @@ public:
         LoadCaptionButtons();
         LoadButtons();
         LoadTitle();
-        for (const ElementInfo& info : ElementTable())
+        for (const ElementInfo& info : ElementTable()) {
             std::visit([&](auto field) { LoadElement(info, data_.*field); }, info.field);
+        }
         data_.Buttons.FrameCount = 5;
         data_.Title.FrameCount = 2;
         CompleteGlyphStrip(data_.Buttons.RadioImage, data_.Buttons.RadioFrameCount);
@@ -86,14 +89,16 @@ private:
 
     void LoadColours() {
         TSkinColours& colours = data_.SkinColours;
-        for (const ColourKey& key : kColourKeys)
+        for (const ColourKey& key : kColourKeys) {
             colours.*key.field = Colour("Colours", key.name, FallbackColour(key, colours));
+        }
 
         for (const std::string& section : ini_.ReadSections()) {
             const std::string upper = AsciiUpper(section);
-            if (upper.starts_with("COLOUR") && upper != "COLOURS")
+            if (upper.starts_with("COLOUR") && upper != "COLOURS") {
                 data_.ExtraColours.push_back(
                     Colour(section, "color", SystemColour(kColourWindowText)));
+            }
         }
     }
 
@@ -105,16 +110,19 @@ private:
             const std::string upper = AsciiUpper(section);
             if (!upper.starts_with("BUTTON") ||
                 std::find(kNotCaptionButtons.begin(), kNotCaptionButtons.end(), upper) !=
-                    kNotCaptionButtons.end())
+                    kNotCaptionButtons.end()) {
                 continue;
-            if (Integer(section, "Action", 0) == -1 && Integer(section, "Visibility", -1) != 0)
+            }
+            if (Integer(section, "Action", 0) == -1 && Integer(section, "Visibility", -1) != 0) {
                 continue;
+            }
             sections.push_back(section);
         }
         auto& buttons = data_.CaptionButtons;
         buttons.assign(sections.size() + 3, TDataSkinSysButton());
-        for (size_t i = 0; i < sections.size(); ++i)
+        for (size_t i = 0; i < sections.size(); ++i) {
             LoadCaptionButton(sections[i], buttons[i]);
+        }
 
         QImage strip = Image("MDICONTROLS", "Image");
         for (int i = 0; i < 3; ++i) {
@@ -123,8 +131,9 @@ private:
             mdi.Align = mdi.Visibility = mdi.Visibility1 = 100;
             mdi.FrameCount = 4;
             mdi.CombineOp = 0;
-            if (strip.isNull())
+            if (strip.isNull()) {
                 continue;
+            }
             const int w = strip.width() / 12;
             mdi.Image = strip.copy(4 * w * i, 0, 4 * w, strip.height());
             mdi.Xcoord = (w + 4) * (3 - i);
@@ -142,18 +151,21 @@ private:
         button.CombineOp = Integer(section, "CombineOp", -1);
         button.FrameCount = Integer(section, "frame", 0);
         button.Image = Image(section, "ButtonImage");
-        if (button.FrameCount != 0)
+        if (button.FrameCount != 0) {
             return;
+        }
         button.FrameCount = 6;
         if (!button.Image.isNull()) {
             const double ratio = static_cast<double>(button.Image.width()) / button.Image.height();
             button.FrameCount = ratio <= 3.8 ? 3 : 6;
         }
-        if (button.Action < 0)
+        if (button.Action < 0) {
             button.FrameCount = 6;
+        }
         // Icon buttons show the window's icon instead of their image.
-        if (button.Action == 3 || button.Action == 11)
+        if (button.Action == 3 || button.Action == 11) {
             button.Image = QImage();
+        }
     }
 
     void ReadColours(std::string_view section, TDataSkinObject& element) const {
@@ -212,8 +224,9 @@ private:
         const int r = Integer(section, name + "R", -1);
         const int g = Integer(section, name + "G", -1);
         const int b = Integer(section, name + "B", -1);
-        if (r >= 0 && g >= 0 && b >= 0)
+        if (r >= 0 && g >= 0 && b >= 0) {
             colour = Rgb(r, g, b);
+        }
     }
 
     template <typename Element>
@@ -221,8 +234,9 @@ private:
         slot.reset();
         const std::string section(info.section);
         const std::string imageName = Text(section, info.imageKey);
-        if (imageName.empty())
+        if (imageName.empty()) {
             return;
+        }
         Element& e = slot.emplace();
         e.Name = section;
         e.Image = LoadSkinImage(reader_, imageName);
@@ -234,19 +248,23 @@ private:
             e.RightWidth = Integer(section, "TileRightMenu", 1);
             return;
         }
-        if (info.keys != KeySet::Border)
+        if (info.keys != KeySet::Border) {
             e.Style = Integer(section, "Style", 0);
+        }
         ReadMargins(section, e);
         e.Tile = Integer(section, "Tile", 0);
         if constexpr (std::is_same_v<Element, TDataSkinBorder>) {
-            if (!info.secondImageKey.empty())
+            if (!info.secondImageKey.empty()) {
                 e.Image2 = Image(section, info.secondImageKey);
+            }
         }
-        if (info.keys == KeySet::Progress)
+        if (info.keys == KeySet::Progress) {
             return;
+        }
         ReadColours(section, e);
-        if (e.Tile > 1)
+        if (e.Tile > 1) {
             e.Tile = 0;
+        }
         if constexpr (std::is_same_v<Element, TDataSkinBoxLabel>) {
             e.BackgroundAlignment = Integer(section, "BackgroundAlignment", 0);
             e.BackgroundLeftShift = Integer(section, "BackgroundLeftShift", 0);
@@ -263,8 +281,9 @@ private:
     // A glyph strip without a frame key has frames of 13 pixels (image lower than 16) or
     // 16 pixels, and at least 4 of them.
     static void CompleteGlyphStrip(const QImage& strip, int& frameCount) {
-        if (frameCount != 0)
+        if (frameCount != 0) {
             return;
+        }
         const int frame = strip.height() < 16 ? 13 : 16;
         frameCount = std::max(strip.width() / frame, 4);
     }
@@ -278,8 +297,9 @@ private:
 
 bool LoadSkin(std::span<const uint8_t> skinFile, SkinData& data, SkinReport& report) {
     TSkinReader reader;
-    if (!reader.ReadSkin(skinFile, report))
+    if (!reader.ReadSkin(skinFile, report)) {
         return false;
+    }
     std::string descriptionName;
     TQuickIni ini;
     ini.LoadFromStream(reader.FindEntry(".ini", descriptionName));

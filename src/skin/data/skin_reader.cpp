@@ -10,8 +10,9 @@ namespace {
 
 uint32_t ReadWord(std::span<const uint8_t> bytes, size_t at) {
     uint32_t value = 0;
-    for (size_t i = 0; i < 4; ++i)
+    for (size_t i = 0; i < 4; ++i) {
         value |= static_cast<uint32_t>(bytes[at + i]) << (8 * i);
+    }
     return value;
 }
 
@@ -25,10 +26,12 @@ std::vector<std::string> SplitLines(std::string_view text) {
         const size_t end = std::min(text.find_first_of("\r\n", at), text.size());
         lines.emplace_back(text.substr(at, end - at));
         at = end;
-        if (at < text.size() && text[at] == '\r')
+        if (at < text.size() && text[at] == '\r') {
             ++at;
-        if (at < text.size() && text[at] == '\n')
+        }
+        if (at < text.size() && text[at] == '\n') {
             ++at;
+        }
     }
     return lines;
 }
@@ -41,22 +44,27 @@ bool TSkinReader::ReadSkin(std::span<const uint8_t> skinFile, SkinReport& report
         report.ShowMessage(kOlderSkinFileMessage);
         return false;
     };
-    if (image.size() >= header_.size())
+    if (image.size() >= header_.size()) {
         std::copy_n(image.begin(), header_.size(), header_.begin());
-    if (ReadWord(header_, 0) != kFormatVersion)
+    }
+    if (ReadWord(header_, 0) != kFormatVersion) {
         return refuse();
+    }
 
     const uint32_t nameLength = ReadWord(header_, 4);
-    if (nameLength > image.size() - header_.size())
+    if (nameLength > image.size() - header_.size()) {
         return refuse();
+    }
     const auto nameText = reinterpret_cast<const char*>(image.data() + header_.size());
     std::vector<std::string> lines = SplitLines(std::string_view(nameText, nameLength));
-    if (lines.size() > kMaxEntries)
+    if (lines.size() > kMaxEntries) {
         return refuse();
+    }
     const size_t tableAt = header_.size() + nameLength;
     const size_t dataAt = tableAt + 4 * lines.size();
-    if (dataAt > image.size())
+    if (dataAt > image.size()) {
         return refuse();
+    }
 
     size_t offset = 0;
     for (size_t i = 0; i < lines.size(); ++i) {
@@ -64,10 +72,12 @@ bool TSkinReader::ReadSkin(std::span<const uint8_t> skinFile, SkinReport& report
         offsets_.push_back(offset);
         offset += sizes_[i];
     }
-    if (offset > image.size() - dataAt)
+    if (offset > image.size() - dataAt) {
         return refuse();
-    for (std::string& line : lines)
+    }
+    for (std::string& line : lines) {
         names_.push_back(AsciiLower(line));
+    }
     data_.assign(image.begin() + static_cast<std::ptrdiff_t>(dataAt), image.end());
     return true;
 }
@@ -84,11 +94,12 @@ Bytes TSkinReader::GetEntry(std::string_view name) const {
 }
 
 Bytes TSkinReader::FindEntry(std::string_view part, std::string& name) const {
-    for (size_t i = 0; i < names_.size(); ++i)
+    for (size_t i = 0; i < names_.size(); ++i) {
         if (names_[i].find(part) != std::string::npos) {
             name = names_[i];
             return EntryBytes(i);
         }
+    }
     return {};
 }
 

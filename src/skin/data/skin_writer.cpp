@@ -9,19 +9,22 @@ namespace vellumo::skin {
 namespace {
 
 void PutWord(Bytes& out, uint32_t value) {
-    for (int i = 0; i < 4; ++i)
+    for (int i = 0; i < 4; ++i) {
         out.push_back(static_cast<uint8_t>(value >> (8 * i)));
+    }
 }
 
 } // namespace
 
 Bytes WriteContainer(std::span<const SkinEntry> entries) {
-    if (entries.size() > TSkinReader::kMaxEntries)
+    if (entries.size() > TSkinReader::kMaxEntries) {
         throw std::invalid_argument("a skin holds at most 1001 entries");
+    }
     std::string names;
     for (const SkinEntry& entry : entries) {
-        if (entry.name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos)
+        if (entry.name.find_first_of(std::string("\r\n\0", 3)) != std::string::npos) {
             throw std::invalid_argument("an entry name holds a line end: " + entry.name);
+        }
         names += entry.name + "\r\n";
     }
     Bytes image;
@@ -30,10 +33,12 @@ Bytes WriteContainer(std::span<const SkinEntry> entries) {
     PutWord(image, 0);
     PutWord(image, 0);
     image.insert(image.end(), names.begin(), names.end());
-    for (const SkinEntry& entry : entries)
+    for (const SkinEntry& entry : entries) {
         PutWord(image, static_cast<uint32_t>(entry.bytes.size()));
-    for (const SkinEntry& entry : entries)
+    }
+    for (const SkinEntry& entry : entries) {
         image.insert(image.end(), entry.bytes.begin(), entry.bytes.end());
+    }
     return image;
 }
 

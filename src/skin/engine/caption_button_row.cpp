@@ -10,7 +10,8 @@ namespace vellumo::skin {
 
 CaptionButtonRow::CaptionButtonRow(std::function<void(const QRect&)> repaint,
                                    std::function<QPoint()> cursorInFrame)
-    : tracker_([repaint = std::move(repaint)](TNCObject& button) { repaint(ToQRect(button.rect)); }),
+    : tracker_(
+          [repaint = std::move(repaint)](TNCObject& button) { repaint(ToQRect(button.rect)); }),
       cursorInFrame_(std::move(cursorInFrame)) {
     hoverTimer_.setInterval(250);
     QObject::connect(&hoverTimer_, &QTimer::timeout, [this] { HoverTick(); });
@@ -57,8 +58,7 @@ void CaptionButtonRow::LayOut(const CaptionWindowFacts& facts, const CaptionLayo
     }
 }
 
-void CaptionButtonRow::Draw(QPainter& painter, bool active, const QIcon& icon,
-                            int iconSize) const {
+void CaptionButtonRow::Draw(QPainter& painter, bool active, const QIcon& icon, int iconSize) const {
     for (const TWinSysButton& button : buttons_) {
         const TDataSkinSysButton& b = button.SkinButton;
         if (!button.visible || b.Image.isNull() || b.Visibility == 100) {

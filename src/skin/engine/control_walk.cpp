@@ -1,9 +1,9 @@
 #include "skin/engine/control_walk.h"
 
-#include "skin/rules/ascii_case.h"
 #include "skin/controls/skin_control.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
+#include "skin/rules/ascii_case.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

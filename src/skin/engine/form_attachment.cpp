@@ -120,7 +120,7 @@ void FormAttachment::FitToSkin(FitMode mode, const TDataSkinTitle& title,
 }
 
 int FormAttachment::WidenDialogForCaption(int width, const TDataSkinTitle& title,
-                                    const std::string& caption, const QFont& captionFont) {
+                                          const std::string& caption, const QFont& captionFont) {
     CaptionRoom room;
     room.captionLength = static_cast<int>(caption.size());
     room.blankWidth = QFontMetrics(captionFont).horizontalAdvance(QLatin1Char(' '));

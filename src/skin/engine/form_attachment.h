@@ -61,7 +61,7 @@ private:
     void RemoveFrameMargins();
     // Widens a dialog for a long caption; returns the width it gets.
     int WidenDialogForCaption(int width, const TDataSkinTitle& title, const std::string& caption,
-                        const QFont& captionFont);
+                              const QFont& captionFont);
     void Resize(QSize size);
 
     QWidget& window_;

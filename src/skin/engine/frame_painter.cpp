@@ -101,8 +101,8 @@ void FramePainter::PaintTitle(QPainter& title, const QWidget& window, const Skin
     buttons_.LayOut(facts, layout);
 }
 
-void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window,
-                                   const SkinData& data, const QRect& band) {
+void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window, const SkinData& data,
+                                   const QRect& band) {
     const TDataSkinTitle& t = data.Title;
     painter.setFont(captionFont_);
     painter.setPen(ToQColor(frame_.active ? data.SkinColours.TitleTextActive

@@ -1,8 +1,8 @@
 #include "skin/engine/menu_item_style.h"
 
-#include "skin/rules/menu_geometry.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_pop_menu.h"
+#include "skin/rules/menu_geometry.h"
 
 #include <QMenu>
 #include <QMenuBar>

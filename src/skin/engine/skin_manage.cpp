@@ -1,8 +1,8 @@
 #include "skin/engine/skin_manage.h"
 
-#include "skin/rules/skin_data_choice.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/win_skin_form.h"
+#include "skin/rules/skin_data_choice.h"
 
 #include <QApplication>
 #include <QDialog>
@@ -307,8 +307,8 @@ bool TSkinManage::SkinWindow(QWidget* window) {
     if (skinData == nullptr || skinData->Empty()) {
         return false;
     }
-    auto formSkin = std::make_unique<TWinSkinForm>(
-        *window, isForm ? WindowOrigin::OwnForm : WindowOrigin::Foreign);
+    auto formSkin = std::make_unique<TWinSkinForm>(*window, isForm ? WindowOrigin::OwnForm
+                                                                   : WindowOrigin::Foreign);
     TWinSkinForm& attached = *formSkin;
     formSkins_.push_back(std::move(formSkin));
     if (isForm) {

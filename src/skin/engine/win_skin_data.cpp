@@ -1,9 +1,9 @@
 #include "skin/engine/win_skin_data.h"
 
-#include "skin/engine/message_box_report.h"
-#include "skin/rules/skin3rd_defaults.h"
 #include "skin/data/skin_loader.h"
+#include "skin/engine/message_box_report.h"
 #include "skin/engine/skin_manage.h"
+#include "skin/rules/skin3rd_defaults.h"
 
 #include <QFile>
 

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "skin/rules/skin_control_types.h"
 #include "skin/data/skin_data.h"
 #include "skin/data/skin_report.h"
+#include "skin/rules/skin_control_types.h"
 
 #include <QObject>
 

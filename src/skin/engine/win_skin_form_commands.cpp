@@ -19,8 +19,8 @@ void TWinSkinForm::BuildSystemMenu() {
     systemMenu_->setObjectName("SystemMenu");
     systemMenu_->setProperty("tag", kSystemMenuTag);
     const std::vector<QImage>& glyphs = skinData_->Data().MenuGlyphs;
-    for (const SystemMenuItem& item : SystemMenuItems(
-             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
+    for (const SystemMenuItem& item :
+         SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         if (item.tag == kSystemMenuSeparatorTag) {
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
@@ -52,8 +52,8 @@ void TWinSkinForm::BuildSystemMenu() {
 }
 
 void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
-    for (const SystemMenuItem& item : SystemMenuItems(
-             {frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
+    for (const SystemMenuItem& item :
+         SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         for (QAction* action : systemMenu_->actions()) {
             if (action->property("tag").toInt() == item.tag) {
                 action->setEnabled(item.enabled);

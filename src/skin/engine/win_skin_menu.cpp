@@ -1,9 +1,8 @@
 #include "skin/engine/win_skin_menu.h"
 
-#include "skin/engine/mdi_child_command.h"
-
 #include "skin/data/nine_part.h"
 #include "skin/data/qt_geometry.h"
+#include "skin/engine/mdi_child_command.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/rules/caption_buttons.h"

@@ -1,12 +1,12 @@
 #include "skin/engine/win_skin_pop_menu.h"
 
-#include "skin/rules/control_selection.h"
+#include "skin/data/nine_part.h"
 #include "skin/engine/menu_item_painter.h"
 #include "skin/engine/menu_item_style.h"
-#include "skin/data/nine_part.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
+#include "skin/rules/control_selection.h"
 
 #include <QMenu>
 #include <QPaintEvent>

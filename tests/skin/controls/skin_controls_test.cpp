@@ -1,10 +1,10 @@
 #include "bundled_skin_form.h"
-#include "skin/rules/control_frames.h"
-#include "skin/rules/glyph_place.h"
 #include "skin/controls/skin_button.h"
 #include "skin/controls/skin_check_box.h"
 #include "skin/controls/skin_com_box.h"
 #include "skin/controls/skin_scrollbar.h"
+#include "skin/rules/control_frames.h"
+#include "skin/rules/glyph_place.h"
 
 #include <QEnterEvent>
 #include <QScrollBar>

@@ -28,8 +28,9 @@ TEST(ParseColourTest, ReadsRunsOfDigitsAsRedGreenBlue) {
         {"   ", fallback},
         {"red", 0},
     };
-    for (const auto& [text, expected] : cases)
+    for (const auto& [text, expected] : cases) {
         EXPECT_EQ(ParseColour(text, fallback), expected) << "text: " << text;
+    }
 }
 
 TEST(ColourTest, ResolvesRgbAndSystemColours) {

@@ -42,16 +42,19 @@ TEST(DefaultSkinTest, CheckedInFilesAreWhatTheGeneratorDraws) {
         std::string("'") + VELLUMO_SKIN_MAKER + "' '" + drawn.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
     std::vector<std::string> drawnNames, checkedInNames;
-    for (const auto& item : fs::directory_iterator(drawn))
+    for (const auto& item : fs::directory_iterator(drawn)) {
         drawnNames.push_back(item.path().filename().string());
-    for (const auto& item : fs::directory_iterator(VELLUMO_DEFAULT_SKIN_SOURCE))
+    }
+    for (const auto& item : fs::directory_iterator(VELLUMO_DEFAULT_SKIN_SOURCE)) {
         checkedInNames.push_back(item.path().filename().string());
+    }
     std::sort(drawnNames.begin(), drawnNames.end());
     std::sort(checkedInNames.begin(), checkedInNames.end());
     EXPECT_EQ(drawnNames, checkedInNames) << "run the target regenerate-default-skin";
-    for (const std::string& name : drawnNames)
+    for (const std::string& name : drawnNames) {
         EXPECT_EQ(ReadBytes(drawn / name), ReadBytes(fs::path(VELLUMO_DEFAULT_SKIN_SOURCE) / name))
             << name << " differs: run the target regenerate-default-skin";
+    }
     fs::remove_all(drawn);
 }
 

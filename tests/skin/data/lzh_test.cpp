@@ -15,8 +15,9 @@ Bytes FromText(std::string_view text) {
 Bytes RandomBytes(size_t size, uint32_t seed, int alphabet) {
     std::mt19937 random(seed);
     Bytes bytes(size);
-    for (auto& b : bytes)
+    for (auto& b : bytes) {
         b = static_cast<uint8_t>(random() % static_cast<uint32_t>(alphabet));
+    }
     return bytes;
 }
 
@@ -109,8 +110,9 @@ TEST(LzhTest, LengthsThatGiveAnEmptyImage) {
              LengthCase{{1, 0, 0, 0x04}, "64 MiB and one byte"},
              LengthCase{{0xFF, 0xFF, 0xFF, 0x7F}, "far above the limit"},
              LengthCase{{}, "no header at all"},
-         })
+         }) {
         EXPECT_TRUE(DecompressSkinFile(file).empty()) << why;
+    }
 }
 
 } // namespace

@@ -15,8 +15,9 @@ Rows Mask(const QRegion& region, QRect area) {
     Rows rows;
     for (int y = area.top(); y <= area.bottom(); ++y) {
         std::string row;
-        for (int x = area.left(); x <= area.right(); ++x)
+        for (int x = area.left(); x <= area.right(); ++x) {
             row += region.contains(QPoint(x, y)) ? '#' : '.';
+        }
         rows.push_back(row);
     }
     return rows;
@@ -45,14 +46,18 @@ TEST(RegionFromBitmapTest, CutsMagentaAndItsNeighbourGreenOut) {
 TEST(RegionFromBitmapTest, GathersManyRunsInBlocksWithoutLosingAny) {
     // A checkerboard of 120 x 120 gives 7200 one-pixel runs, several blocks of 2000.
     QImage board(120, 120, QImage::Format_RGB32);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 120; ++x)
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x) {
             board.setPixel(x, y, (x + y) % 2 ? qRgb(255, 0, 255) : qRgb(10, 20, 30));
+        }
+    }
     const QRegion region = RegionFromBitmap(board, -3, 5, kMagenta);
     EXPECT_EQ(region.rectCount(), 7200);
-    for (int y = 0; y < 120; ++y)
-        for (int x = 0; x < 120; ++x)
+    for (int y = 0; y < 120; ++y) {
+        for (int x = 0; x < 120; ++x) {
             ASSERT_EQ(region.contains(QPoint(x - 3, y + 5)), (x + y) % 2 == 0) << x << "," << y;
+        }
+    }
 }
 
 TEST(RegionFromBitmapTest, AnAllKeyBitmapGivesAnEmptyRegion) {

@@ -22,9 +22,11 @@ SkinData Load(const Bytes& file) {
 }
 
 const TDataSkinSysButton* Button(const SkinData& data, std::string_view name) {
-    for (const auto& button : data.CaptionButtons)
-        if (button.Name == name)
+    for (const auto& button : data.CaptionButtons) {
+        if (button.Name == name) {
             return &button;
+        }
+    }
     return nullptr;
 }
 
@@ -41,8 +43,9 @@ TEST(SkinLoaderTest, CaptionButtonsAndTheirFrameCounts) {
                  {{"wide.bmp", Solid(88, 22)}, {"half.bmp", Solid(44, 22)}}));
 
     std::vector<std::string> names;
-    for (const auto& button : data.CaptionButtons)
+    for (const auto& button : data.CaptionButtons) {
         names.push_back(button.Name);
+    }
     EXPECT_EQ(names,
               (std::vector<std::string>{"BUTTON.CLOSE", "BUTTON.MAX", "BUTTON.DECO", "BUTTON.KEEP",
                                         "BUTTON.ICON", "BUTTON.NOIMAGE", "BUTTONX", "", "", ""}));
@@ -68,9 +71,11 @@ TEST(SkinLoaderTest, CaptionButtonsAndTheirFrameCounts) {
 
 TEST(SkinLoaderTest, MdiButtonsAreCutFromA120PixelStrip) {
     QImage strip(120, 10, QImage::Format_RGB32);
-    for (int x = 0; x < 120; ++x)
-        for (int y = 0; y < 10; ++y)
+    for (int x = 0; x < 120; ++x) {
+        for (int y = 0; y < 10; ++y) {
             strip.setPixel(x, y, qRgb(x, 0, 0));
+        }
+    }
     const SkinData data = Load(SkinFile("[MDICONTROLS]\nImage=mdi.bmp\n", {{"mdi.bmp", strip}}));
     ASSERT_EQ(data.CaptionButtons.size(), 3u);
     for (int i = 0; i < 3; ++i) {
@@ -106,8 +111,9 @@ TEST(SkinLoaderTest, RadioAndCheckStripFrameCounts) {
     };
     for (const auto& [size, frameKey, frames] : cases) {
         std::string ini = "[Buttons]\nRadioButton=radio.bmp\nCheckButton=check.bmp\n";
-        if (!frameKey.empty())
+        if (!frameKey.empty()) {
             ini += "RadioButtonFrame=" + frameKey + "\nCheckButtonFrame=" + frameKey + "\n";
+        }
         const SkinData data =
             Load(SkinFile(ini, {{"radio.bmp", Solid(size.width(), size.height())},
                                 {"check.bmp", Solid(size.width(), size.height())}}));
@@ -187,8 +193,9 @@ TEST(SkinLoaderTest, ColoursWithTheirDefaultsAndExtraColours) {
 TEST(SkinLoaderTest, ADescriptionWithoutColoursGivesTheColoursANewSkinDataStartsWith) {
     const SkinData fresh;
     const SkinData loaded = Load(SkinFile("[Personality]\n"));
-    for (const ColourKey& key : kColourKeys)
+    for (const ColourKey& key : kColourKeys) {
         EXPECT_EQ(loaded.SkinColours.*key.field, fresh.SkinColours.*key.field) << key.name;
+    }
     EXPECT_EQ(fresh.SkinColours.Menubar, SystemColour(kColourButtonFace));
     EXPECT_EQ(fresh.SkinColours.WindowText, SystemColour(kColourWindowText));
 }
@@ -209,9 +216,11 @@ TEST(SkinLoaderTest, ImageNamesMustEndInLowerCaseBmp) {
 
 TEST(SkinLoaderTest, ElementsExistOnlyWithAnImageKeyAndReadTheirKeySets) {
     QImage combo(8, 2, QImage::Format_RGB32);
-    for (int x = 0; x < 8; ++x)
-        for (int y = 0; y < 2; ++y)
+    for (int x = 0; x < 8; ++x) {
+        for (int y = 0; y < 2; ++y) {
             combo.setPixel(x, y, qRgb(x * 30, y * 100, 0));
+        }
+    }
     const SkinData data = Load(SkinFile(
         "[MenuItem]\nImage=item.bmp\nStyle=1\nLeftWidth=3\nTile=2\nTrans=1\nNormalColour=5\n"
         "[Progress]\nBitmap=item.bmp\nChunk=item.bmp\nTile=2\nNormalColour=5\n"
@@ -292,8 +301,9 @@ TEST(SkinLoaderTest, ASkinWithoutDescriptionLoadsWithDefaults) {
     EXPECT_TRUE(data.Buttons.Image.isNull());
     EXPECT_EQ(data.Buttons.RadioFrameCount, 4);
     EXPECT_EQ(data.SkinColours.ButtonFace, SystemColour(15));
-    for (const ElementInfo& info : ElementTable())
+    for (const ElementInfo& info : ElementTable()) {
         EXPECT_EQ(ElementOf(data, info), nullptr) << info.section;
+    }
 }
 
 } // namespace

@@ -30,8 +30,9 @@ TEST(SplitLinesTest, SplitsAsAStringListDoes) {
         {"", {}},
         {std::string("a\nb\0c\nd", 7), {"a", "b"}},
     };
-    for (const auto& [text, lines] : cases)
+    for (const auto& [text, lines] : cases) {
         EXPECT_EQ(SplitLines(text), lines) << "text: " << text;
+    }
 }
 
 TEST(SkinReaderTest, LowerCasesNamesAndFindsEntriesByOffset) {
@@ -87,8 +88,9 @@ struct RefusedCase {
 
 TEST(SkinReaderTest, RefusesOtherVersionsAndBrokenDirectoriesWithTheOlderFileMessage) {
     std::string manyNames;
-    for (int i = 0; i < 1002; ++i)
+    for (int i = 0; i < 1002; ++i) {
         manyNames += "e" + std::to_string(i) + ".bmp\n";
+    }
     Bytes lyingLength = RawSkinFile(20000, "a.bmp", {1}, "a");
     lyingLength[3] = 0x10; // announces 256 MiB
 
@@ -127,8 +129,9 @@ TEST(SkinReaderTest, RefusesANameTextLongerThanTheImage) {
 
 TEST(SkinReaderTest, AcceptsExactly1001Entries) {
     std::string names;
-    for (int i = 0; i < 1001; ++i)
+    for (int i = 0; i < 1001; ++i) {
         names += "e" + std::to_string(i) + ".bmp\n";
+    }
     std::vector<uint32_t> sizes(1001, 0);
     sizes.back() = 1;
     TSkinReader reader;

@@ -154,7 +154,8 @@ TEST_F(SkinEngineTest, BorderWithStretchZeroRepeatsItsMiddle) {
     ShowAndActivate(*form);
     TWinSkinForm* formSkin = WaitForSkin(*form);
     ASSERT_NE(formSkin, nullptr);
-    const int left = formSkin->Snapshot().frame.thickness.left + 4; // after the fixed start of the strip
+    const int left =
+        formSkin->Snapshot().frame.thickness.left + 4; // after the fixed start of the strip
     const QImage shot = form->grab().toImage();
     EXPECT_EQ(shot.pixel(left, 27) & 0xFFFFFF, 0xFF0000u);
     EXPECT_EQ(shot.pixel(left + 2, 27) & 0xFFFFFF, 0x00FF00u);

@@ -16,8 +16,12 @@ TEST(AsciiCase, OnlyTheAsciiLettersChange) {
         {"Skin.INI", "skin.ini", "SKIN.INI"},
         {"@[`{ 09_", "@[`{ 09_", "@[`{ 09_"}, // the neighbours of the letter ranges
         // Code page 936 bytes and bytes that other code pages would case (0xC0, 0xE0) stay.
-        {"\xC6\xA4\xB7\xF4\xC0\xE0" "Az", "\xC6\xA4\xB7\xF4\xC0\xE0" "az",
-         "\xC6\xA4\xB7\xF4\xC0\xE0" "AZ"},
+        {"\xC6\xA4\xB7\xF4\xC0\xE0"
+         "Az",
+         "\xC6\xA4\xB7\xF4\xC0\xE0"
+         "az",
+         "\xC6\xA4\xB7\xF4\xC0\xE0"
+         "AZ"},
     };
     for (const Case& c : cases) {
         EXPECT_EQ(AsciiLower(c.text), c.lower) << c.text;

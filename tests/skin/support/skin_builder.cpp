@@ -21,10 +21,12 @@ QImage Solid(int width, int height, QRgb colour) {
 Bytes SkinFile(const std::string& description,
                const std::vector<std::pair<std::string, QImage>>& images) {
     std::vector<SkinEntry> entries;
-    if (!description.empty())
+    if (!description.empty()) {
         entries.push_back({"skin.ini", Bytes(description.begin(), description.end())});
-    for (const auto& [name, image] : images)
+    }
+    for (const auto& [name, image] : images) {
         entries.push_back({name, BmpBytes(image)});
+    }
     return PackSkin(entries);
 }
 
@@ -32,16 +34,18 @@ Bytes RawSkinFile(uint32_t version, const std::string& nameText, const std::vect
                   const std::string& data) {
     Bytes image;
     const auto word = [&](uint32_t value) {
-        for (int i = 0; i < 4; ++i)
+        for (int i = 0; i < 4; ++i) {
             image.push_back(static_cast<uint8_t>(value >> (8 * i)));
+        }
     };
     word(version);
     word(static_cast<uint32_t>(nameText.size()));
     word(0);
     word(0);
     image.insert(image.end(), nameText.begin(), nameText.end());
-    for (const uint32_t size : sizes)
+    for (const uint32_t size : sizes) {
         word(size);
+    }
     image.insert(image.end(), data.begin(), data.end());
     return CompressSkinFile(image);
 }
@@ -72,9 +76,11 @@ QRgb ColourOf(char c) {
 QImage Art(const std::vector<std::string>& rows) {
     QImage image(static_cast<int>(rows.front().size()), static_cast<int>(rows.size()),
                  QImage::Format_RGB32);
-    for (int y = 0; y < image.height(); ++y)
-        for (int x = 0; x < image.width(); ++x)
+    for (int y = 0; y < image.height(); ++y) {
+        for (int x = 0; x < image.width(); ++x) {
             image.setPixel(x, y, ColourOf(rows[y][x]));
+        }
+    }
     return image;
 }
 
@@ -84,9 +90,11 @@ std::vector<std::string> ArtOf(const QImage& image) {
         std::string row;
         for (int x = 0; x < image.width(); ++x) {
             char found = '?';
-            for (int c = 33; c < 127; ++c)
-                if (ColourOf(static_cast<char>(c)) == (image.pixel(x, y) | 0xFF000000))
+            for (int c = 33; c < 127; ++c) {
+                if (ColourOf(static_cast<char>(c)) == (image.pixel(x, y) | 0xFF000000)) {
                     found = static_cast<char>(c);
+                }
+            }
             row += found;
         }
         rows.push_back(row);
