@@ -15,10 +15,6 @@ namespace vellumo::skin {
 
 namespace {
 
-bool IsFixedSize(const QWidget& w) {
-    return w.minimumSize() == w.maximumSize();
-}
-
 // Asks a window for its layout again, as a message box sizes itself at a layout request.
 void RequestLayout(QWidget& w) {
     QEvent request(QEvent::LayoutRequest);
@@ -26,6 +22,10 @@ void RequestLayout(QWidget& w) {
 }
 
 } // namespace
+
+bool IsFixedSize(const QWidget& window) {
+    return window.minimumSize() == window.maximumSize();
+}
 
 FormAttachment::FormAttachment(QWidget& window, FormFrameState& frame, WindowOrigin origin)
     : window_(window), frame_(frame), origin_(origin) {}

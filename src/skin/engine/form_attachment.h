@@ -18,6 +18,9 @@ namespace vellumo::skin {
 // box, a file dialog).
 enum class WindowOrigin { OwnForm, Foreign };
 
+// A window whose minimum and maximum sizes are the same: the user cannot resize it.
+bool IsFixedSize(const QWidget& window);
+
 // How the window is fitted around the frame: around the client size it had when it was taken
 // over, or around the client size it has now (a new skin changes the frame's thickness).
 enum class FitMode { ClientAtAttach, KeepClient };

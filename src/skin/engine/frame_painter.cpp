@@ -146,11 +146,10 @@ void FramePainter::UpdateRegion(QWidget& window, const SkinData& data) {
     if (frame_.state == AttachState::Destroyed || window.width() <= 0 || window.height() <= 0) {
         return;
     }
-    if (hasRegion_ && regionSize_ == window.size() && frame_.state != AttachState::Reskinning) {
+    if (regionSize_ == window.size() && frame_.state != AttachState::Reskinning) {
         return;
     }
     regionSize_ = window.size();
-    hasRegion_ = true;
     window.setMask(BorderRegion(data, window.size()));
 }
 
@@ -194,7 +193,7 @@ QRegion FramePainter::BorderRegion(const SkinData& data, QSize size) const {
 
 void FramePainter::Release(QWidget& window) {
     window.clearMask();
-    hasRegion_ = false;
+    regionSize_.reset();
     titleBitmap_ = QImage();
 }
 

@@ -11,6 +11,7 @@
 #include <QRegion>
 #include <QSize>
 
+#include <optional>
 #include <string>
 
 class QIcon;
@@ -56,8 +57,7 @@ private:
     QFont captionFont_;
     QImage titleBitmap_;
     QRect textRect_;
-    QSize regionSize_;
-    bool hasRegion_ = false;
+    std::optional<QSize> regionSize_; // the size the window region was cut for
 };
 
 } // namespace vellumo::skin

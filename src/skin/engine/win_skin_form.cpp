@@ -26,10 +26,6 @@ BorderImageSize SizeOf(const TDataSkinBorder& border) {
     return {border.Image.width(), border.Image.height(), border.FrameCount};
 }
 
-bool IsFixedSize(const QWidget& w) {
-    return w.minimumSize() == w.maximumSize();
-}
-
 // Caption texts are kept as code page 936 bytes; at most 1000 characters are read.
 std::string CaptionOf(const QWidget& w) {
     return Utf8ToCp936(w.windowTitle().left(1000).toStdString());
@@ -192,7 +188,6 @@ void TWinSkinForm::ReleaseControls() {
 }
 
 void TWinSkinForm::FitWindowToSkin(FitMode mode) {
-    painter_.SetCaption(CaptionOf(*window_));
     attachment_.FitToSkin(mode, skinData_->Data().Title, painter_.Caption(),
                           painter_.CaptionFont());
 }
