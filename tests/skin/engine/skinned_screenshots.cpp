@@ -111,10 +111,11 @@ int main(int argc, char** argv) {
         QFile list(listPath);
         if (list.open(QIODevice::WriteOnly)) {
             for (int i = 0; i < 400; ++i) {
+                // Wider than the list, so the horizontal bar shows up as well.
                 list.write(QString("Line %1 of the listing | title | author | publisher | "
-                                   "2008-01-01 | 39.00 | 29.30 | in stock | a long tail to "
-                                   "make the horizontal bar show up as well\r\n")
+                                   "2008-01-01 | 39.00 | 29.30 | in stock | %2\r\n")
                                .arg(i)
+                               .arg(QString("a long tail ").repeated(12))
                                .toUtf8());
             }
         }
@@ -123,6 +124,13 @@ int main(int argc, char** argv) {
     QTest::qWait(100);
     if (auto* list = form3.findChild<QListWidget*>("ListBox1")) {
         list->verticalScrollBar()->setValue(120);
+        // The picture is of both bars: without them it shows nothing it is taken for.
+        if (!list->verticalScrollBar()->isVisible() || !list->horizontalScrollBar()->isVisible()) {
+            std::fprintf(stderr, "the listing window's list shows no scroll bars\n");
+            ok = false;
+        }
+    } else {
+        ok = false;
     }
     ok = Save(form3, "skinned-listing-window-scroll-bars.png") && ok;
 
