@@ -42,9 +42,19 @@ std::vector<std::string> ReadListFile(const std::filesystem::path& path) {
     }
 }
 
-void WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines) {
+bool WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   EmptyList emptyList) {
+    if (lines.empty() && emptyList == EmptyList::LeavesTheFile) {
+        std::error_code error;
+        // Whatever is there, or cannot be looked at, is left alone.
+        if (std::filesystem::symlink_status(path, error).type() !=
+            std::filesystem::file_type::not_found) {
+            return false;
+        }
+    }
     try {
         ReplaceFileContents(path, JoinListText(lines));
+        return true;
     } catch (const std::exception& error) {
         throw ListFileError(error.what());
     }
@@ -71,8 +81,7 @@ bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view n
         throw ListFileError("cannot create the folder " + path.parent_path().string() + ": " +
                             error.message());
     }
-    WriteListFile(path, lines);
-    return true;
+    return WriteListFile(path, lines, EmptyList::LeavesTheFile);
 }
 
 std::vector<std::string> FilterList(const std::vector<std::string>& fullList,

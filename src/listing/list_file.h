@@ -29,10 +29,19 @@ std::string JoinListText(const std::vector<std::string>& lines);
 // Reads a list file. Throws ListFileError when it cannot be read.
 std::vector<std::string> ReadListFile(const std::filesystem::path& path);
 
+// What writing an empty list does to an existing file of the same name.
+enum class EmptyList {
+    ReplacesTheFile, // the file becomes an empty list (the user chose it)
+    LeavesTheFile,   // the file stays as it is: an empty list never replaces a saved one
+};
+
 // Writes a list file, replacing any earlier file of that name. The text goes to a
 // temporary file beside it that is then renamed over the old one, so a failure never
-// leaves a half-written list. Throws ListFileError on failure.
-void WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines);
+// leaves a half-written list. With EmptyList::LeavesTheFile an empty list is not written
+// over anything already at `path` (a file, a link, whatever it is). True when written,
+// false when left. Throws ListFileError on failure.
+bool WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
+                   EmptyList emptyList = EmptyList::ReplacesTheFile);
 
 // The auto-saved list of a node: programFolder + "data/" + node id.
 std::filesystem::path AutoSavePath(const std::filesystem::path& programFolder,
@@ -40,7 +49,8 @@ std::filesystem::path AutoSavePath(const std::filesystem::path& programFolder,
 
 // AutoSaveList: writes the full list as the node's auto-saved list, creating the folder
 // "data" (and any missing parents) first. With an empty node id there is nothing to name
-// the file by: nothing is written and false is returned. True when written. Throws
+// the file by, and an empty list (a failed or cancelled download, say) never replaces a
+// saved list: then nothing is written and false is returned. True when written. Throws
 // ListFileError when the folder cannot be created or the file cannot be written, and for a
 // node id that would name something other than a file in "data" ("/" inside, "." or "..").
 bool AutoSaveList(const std::filesystem::path& programFolder, std::string_view nodeId,

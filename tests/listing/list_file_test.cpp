@@ -1,5 +1,6 @@
 #include "listing/list_file.h"
 
+#include "fifo_writer.h"
 #include "platform/code_page.h"
 #include "temp_folder.h"
 
@@ -8,6 +9,7 @@
 namespace vellumo {
 namespace {
 
+using testing::FifoWriter;
 using testing::ReadFile;
 using testing::TempFolder;
 using testing::WriteFile;
@@ -66,6 +68,10 @@ TEST(ListFileTest, FailuresOfTheFileLayerBecomeListFileErrors) {
     EXPECT_THROW(ReadListFile(folder.Path() / "none.list"), ListFileError);
     EXPECT_THROW(ReadListFile(folder.Path()), ListFileError);
     EXPECT_THROW(WriteListFile(folder.Path() / "none" / "x.list", {"a"}), ListFileError);
+    // A FIFO is refused as a file that cannot be read, not waited on.
+    FifoWriter fifo(folder.Path() / "fifo.list", "from the FIFO\r\n");
+    EXPECT_THROW(ReadListFile(folder.Path() / "fifo.list"), ListFileError);
+    EXPECT_EQ(fifo.Readers(), 0);
 }
 
 TEST(AutoSaveListTest, WritesTheNodesFileInTheDataFolder) {
@@ -76,6 +82,34 @@ TEST(AutoSaveListTest, WritesTheNodesFileInTheDataFolder) {
     EXPECT_EQ(ReadFile(programFolder / "data" / "56109"), "one\r\ntwo\r\n");
     EXPECT_TRUE(AutoSaveList(programFolder, "56109", {"three"}));
     EXPECT_EQ(ReadListFile(programFolder / "data" / "56109"), Lines{"three"});
+}
+
+// A download that failed or was cancelled leaves an empty list: it must not wipe the list
+// saved before, whatever stands under the node's name.
+TEST(AutoSaveListTest, AnEmptyListNeverReplacesWhatIsSaved) {
+    TempFolder home;
+    const auto data = home.Path() / "data";
+    std::filesystem::create_directories(data);
+    const std::string saved(4500, 'x');
+    WriteFile(data / "56109", saved);
+    WriteFile(home.Path() / "elsewhere.list", saved);
+    std::filesystem::create_symlink("../elsewhere.list", data / "1160");
+    std::filesystem::create_symlink("../missing.list", data / "658390");
+    FifoWriter fifo(data / "51080", "");
+    for (const char* node : {"56109", "1160", "658390", "51080"}) {
+        EXPECT_FALSE(AutoSaveList(home.Path(), node, {})) << node;
+    }
+    EXPECT_EQ(ReadFile(data / "56109"), saved);
+    EXPECT_EQ(ReadFile(home.Path() / "elsewhere.list"), saved);
+    EXPECT_TRUE(std::filesystem::is_symlink(data / "658390"));
+    EXPECT_FALSE(std::filesystem::exists(home.Path() / "missing.list"));
+    EXPECT_TRUE(std::filesystem::is_fifo(data / "51080"));
+
+    // Where nothing was saved, the empty list is saved; a list with lines replaces the old.
+    EXPECT_TRUE(AutoSaveList(home.Path(), "2000", {}));
+    EXPECT_EQ(std::filesystem::file_size(data / "2000"), 0u);
+    EXPECT_TRUE(AutoSaveList(home.Path(), "56109", {"new"}));
+    EXPECT_EQ(ReadFile(data / "56109"), "new\r\n");
 }
 
 TEST(AutoSaveListTest, AnEmptyNodeIdSavesNothing) {
