@@ -1,13 +1,13 @@
 #include "skin/engine/win_skin_data.h"
 
+#include "platform/file_io.h"
 #include "skin/data/skin_loader.h"
 #include "skin/engine/message_box_report.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/rules/skin3rd_defaults.h"
 
-#include <QFile>
-
 #include <algorithm>
+#include <stdexcept>
 
 namespace vellumo::skin {
 
@@ -29,12 +29,18 @@ bool TSkinData::LoadSkin() {
 void TSkinData::SetSkinFile(const std::string& path) {
     data_.Empty = true;
     skinFile_ = path;
-    QFile file(QString::fromStdString(path));
-    if (path.empty() || !file.exists() || !file.open(QIODevice::ReadOnly)) {
+    if (path.empty()) {
+        return;
+    }
+    std::string bytes;
+    try {
+        // Only a regular file is read; anything else (a FIFO would block for ever) counts as
+        // no file.
+        bytes = ReadWholeFile(path);
+    } catch (const std::runtime_error&) {
         // No file: the earlier skin stays in memory but counts as empty; nothing is said.
         return;
     }
-    const QByteArray bytes = file.readAll();
     skinBytes_.assign(bytes.begin(), bytes.end());
     LoadSkin();
     if (SkinFormtype == sfMainform) {

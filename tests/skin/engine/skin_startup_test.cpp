@@ -1,9 +1,13 @@
 // Start-up of the engine as the catalogue window does it, in a process of its own: nothing
 // has been activated before.
 
+#include "fifo_writer.h"
 #include "skin_engine_fixture.h"
+#include "temp_folder.h"
 
 #include <QTest>
+
+#include <filesystem>
 
 namespace vellumo::skin::testing {
 namespace {
@@ -68,6 +72,33 @@ TEST_F(SkinEngineTest, SkinDataOfItsOwnFormSkinsThatFormWhenLoaded) {
                           2000);
     EXPECT_EQ(TSkinManage::Instance()->FormSkinOf(&own), nullptr);
     EXPECT_FALSE(own.windowFlags().testFlag(Qt::FramelessWindowHint));
+}
+
+// Only a regular file is read as the skin file: a FIFO named Skin.skn counts as no file
+// (plain windows, nothing said) instead of blocking the start; a link to a skin file is
+// read.
+TEST_F(SkinEngineTest, OnlyARegularFileIsReadAsTheSkinFile) {
+    const Bytes skin = TestSkin();
+    const std::string skinBytes(skin.begin(), skin.end());
+    const std::filesystem::path skinPath = SkinPath();
+    {
+        vellumo::testing::FifoWriter fifo(skinPath, skinBytes);
+        TSkinData& skinData = StartSkin(*form, {});
+        EXPECT_TRUE(skinData.Empty());
+        form->show();
+        form->activateWindow();
+        Pump(300);
+        EXPECT_EQ(TSkinManage::Instance()->FormSkinOf(form.get()), nullptr);
+        EXPECT_TRUE(report.messages.empty());
+        EXPECT_EQ(fifo.Readers(), 0);
+    }
+    std::filesystem::remove(skinPath);
+    vellumo::testing::WriteFile(skinPath.parent_path() / "real.skn", skinBytes);
+    std::filesystem::create_symlink("real.skn", skinPath);
+    TSkinData linked(form.get());
+    linked.SetReport(report);
+    linked.SetSkinFile(skinPath);
+    EXPECT_FALSE(linked.Empty());
 }
 
 } // namespace
