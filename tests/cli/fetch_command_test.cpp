@@ -1,15 +1,21 @@
 #include "demo_catalogue.h"
 #include "demo_store_process.h"
 #include "listing/list_file.h"
+#include "loopback_server.h"
 #include "platform/code_page.h"
 #include "run_tool.h"
+#include "temp_folder.h"
 
 #include <gtest/gtest.h>
 
+#include <arpa/inet.h>
 #include <cstdlib>
 #include <filesystem>
+#include <netinet/in.h>
 #include <set>
 #include <sstream>
+#include <sys/socket.h>
+#include <unistd.h>
 
 namespace vellumo {
 namespace {
@@ -117,27 +123,95 @@ TEST_F(FetchCommandTest, WritesAListFile) {
     std::filesystem::remove(path);
 }
 
-TEST_F(FetchCommandTest, AnUnreachableStoreEndsQuietly) {
+TEST_F(FetchCommandTest, AnUnreachableStoreIsAFailureWithItsReason) {
     const auto result = RunCli({"fetch", "56109", "--store", "http://127.0.0.1:1"});
-    EXPECT_EQ(result.status, 0);
+    EXPECT_EQ(result.status, 1);
     EXPECT_EQ(result.out, "");
     EXPECT_NE(result.err.find("0 lines; stopped: failed request for page 1"), std::string::npos)
         << result.err;
+    EXPECT_NE(result.err.find("vellumo-cli fetch: no page arrived"), std::string::npos)
+        << result.err;
+}
+
+// "http://127.0.0.1:PORT" with a port that nobody listens on: one the system handed out
+// and that was given back at once.
+std::string AddressNobodyListensOn() {
+    const int fd = socket(AF_INET, SOCK_STREAM, 0);
+    sockaddr_in address{};
+    address.sin_family = AF_INET;
+    address.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    socklen_t size = sizeof address;
+    bind(fd, reinterpret_cast<sockaddr*>(&address), size);
+    getsockname(fd, reinterpret_cast<sockaddr*>(&address), &size);
+    close(fd);
+    return "http://127.0.0.1:" + std::to_string(ntohs(address.sin_port));
+}
+
+// A run that brings no line never costs the user a list: -o leaves an existing file as it
+// was, whether the store could not be reached (a failure, exit status 1) or its page 1 had
+// no product (exit status 0). Where there was no file, an empty page still gives one.
+TEST_F(FetchCommandTest, ARunWithoutLinesNeverReplacesAListFile) {
+    testing::LoopbackServer emptyPages([](const std::string&) {
+        return testing::Respond("200 OK",
+                                "<html><body>" + std::string(2000, ' ') + "</body></html>");
+    });
+    const std::string saved(4500, 'x');
+    const struct {
+        const char* name;
+        std::string store;
+        bool existing;
+        int status;
+        bool fileAfter;
+        const char* said;
+    } cases[] = {
+        {"unreachable, saved list", AddressNobodyListensOn(), true, 1, true, "no page arrived"},
+        {"unreachable, no file", AddressNobodyListensOn(), false, 1, false, "no page arrived"},
+        {"empty page 1, saved list", emptyPages.Origin(), true, 0, true, "left as it was"},
+        {"empty page 1, no file", emptyPages.Origin(), false, 0, true, "page 1 has no products"},
+    };
+    for (const auto& c : cases) {
+        testing::TempFolder folder;
+        const auto path = folder.Path() / "56109.list";
+        if (c.existing) {
+            testing::WriteFile(path, saved);
+        }
+        const auto result =
+            RunCli({"fetch", "56109", "--pages", "1-3", "--store", c.store, "-o", path.string()});
+        EXPECT_EQ(result.status, c.status) << c.name << ": " << result.err;
+        EXPECT_EQ(std::filesystem::exists(path), c.fileAfter) << c.name;
+        if (c.fileAfter) {
+            EXPECT_TRUE(testing::ReadFile(path) == (c.existing ? saved : "")) << c.name;
+        }
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << c.name << ": " << result.err;
+    }
 }
 
 TEST_F(FetchCommandTest, RejectsBadArguments) {
-    const std::vector<std::vector<std::string>> cases{{"fetch"},
-                                                      {"fetch", "12a"},
-                                                      {"fetch", "1", "--sort", "5"},
-                                                      {"fetch", "1", "--pages", "3"},
-                                                      {"fetch", "1", "--pages", "0-2"},
-                                                      {"fetch", "1", "2"},
-                                                      {"fetch", "1", "-o"},
-                                                      {"fetch", "1", "--bogus"}};
-    for (const auto& args : cases) {
-        const auto result = RunCli(args);
-        EXPECT_EQ(result.status, 2) << args.back();
-        EXPECT_EQ(result.out, "");
+    const struct {
+        std::vector<std::string> args;
+        const char* said;
+    } cases[] = {
+        {{"fetch"}, "expects a node id"},
+        {{"fetch", "12a"}, "NODE must be a decimal node id"},
+        {{"fetch", "1", "--sort", "5"}, "--sort takes 1 to 4"},
+        {{"fetch", "1", "--pages", "3"}, "--pages takes A-B"},
+        {{"fetch", "1", "--pages", "0-2"}, "--pages takes A-B"},
+        {{"fetch", "1", "--pages", "3-1"}, "with A not above B"},
+        {{"fetch", "1", "2"}, "too many arguments"},
+        {{"fetch", "1", "-o"}, "-o needs a value"},
+        {{"fetch", "1", "-o", ""}, "-o needs a file name"},
+        {{"fetch", "1", "--store", "http://127.0.0.1:99999"}, "--store takes an http:// address"},
+        {{"fetch", "1", "--store", "http://127.0.0.1:0"}, "--store takes an http:// address"},
+        {{"fetch", "1", "--store", "ftp://x"}, "--store takes an http:// address"},
+        {{"fetch", "1", "--store", "http://"}, "--store takes an http:// address"},
+        {{"fetch", "1", "--bogus"}, "unknown option --bogus"},
+    };
+    for (const auto& c : cases) {
+        const auto result = RunCli(c.args);
+        EXPECT_EQ(result.status, 2) << c.said;
+        EXPECT_EQ(result.out, "") << c.said;
+        EXPECT_EQ(result.err.rfind("vellumo-cli fetch: ", 0), 0u) << result.err;
+        EXPECT_NE(result.err.find(c.said), std::string::npos) << result.err;
     }
 }
 

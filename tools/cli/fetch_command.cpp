@@ -1,5 +1,6 @@
 #include "fetch_command.h"
 
+#include "listing/http_address.h"
 #include "listing/list_file.h"
 #include "listing/listing_run.h"
 #include "platform/code_page.h"
@@ -27,7 +28,7 @@ void OnInterrupt(int) {
     interruptRequested = true;
 }
 
-// Parses "A-B" into the page range.
+// Parses "A-B" into the page range; A must not lie behind B.
 bool ParsePages(std::string_view text, FetchOptions& options) {
     const size_t dash = text.find('-');
     if (dash == std::string_view::npos) {
@@ -35,7 +36,7 @@ bool ParsePages(std::string_view text, FetchOptions& options) {
     }
     const auto first = ParseNumber(text.substr(0, dash), 1, 1000000);
     const auto last = ParseNumber(text.substr(dash + 1), 1, 1000000);
-    if (!first || !last) {
+    if (!first || !last || *first > *last) {
         return false;
     }
     options.firstPage = *first;
@@ -61,11 +62,19 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
                 options.sortType = *sort;
             } else if (arg == "--pages") {
                 if (!ParsePages(value, options)) {
-                    return "--pages takes A-B, two page numbers from 1";
+                    return "--pages takes A-B, two page numbers from 1 with A not above B";
                 }
             } else if (arg == "-o") {
+                if (value.empty()) {
+                    return "-o needs a file name";
+                }
                 options.outputFile = value;
             } else {
+                if (!ParseHttpAddress(value)) {
+                    return "--store takes an http:// address with a host and a port from 1 to "
+                           "65535, not '" +
+                           std::string(value) + "'";
+                }
                 options.storeHost = value;
             }
         } else if (!arg.empty() && arg.front() == '-') {
@@ -137,6 +146,14 @@ int RunFetch(std::span<char* const> args) {
     std::cerr << "fetched " << outcome.pagesFetched << " pages, " << lines.size()
               << " lines; stopped: " << StopReason(outcome, run.PageCounter()) << "\n";
 
+    // A run that got no page at all has nothing to say about the node: it is a failure, and
+    // nothing is written.
+    if (outcome.pagesFetched == 0 &&
+        (outcome.end == RunEnd::FailedRequest || outcome.end == RunEnd::Cancelled)) {
+        std::cerr << "vellumo-cli fetch: no page arrived: "
+                  << StopReason(outcome, run.PageCounter()) << "\n";
+        return kFailure;
+    }
     if (options.outputFile.empty()) {
         for (const std::string& line : lines) {
             std::cout << Cp936ToUtf8(line) << "\n";
@@ -144,7 +161,10 @@ int RunFetch(std::span<char* const> args) {
         return kSuccess;
     }
     try {
-        WriteListFile(options.outputFile, lines);
+        if (!WriteListFile(options.outputFile, lines, EmptyList::LeavesTheFile)) {
+            std::cerr << "vellumo-cli fetch: no lines, " << options.outputFile
+                      << " left as it was\n";
+        }
     } catch (const ListFileError& error) {
         std::cerr << "vellumo-cli fetch: " << error.what() << "\n";
         return kFailure;
@@ -161,11 +181,15 @@ const Command kFetchCommand{
     "1 sales ranking (default), 2 date on shelf, 3 price highest first, 4 price lowest\n"
     "first, and turns every product into one list line. The run stops after page B, at a\n"
     "failed request, at a page without products or at a page that repeats the previous one;\n"
-    "it ends quietly either way (exit status 0) and a summary on stderr says why. Ctrl-C\n"
-    "ends the run early and keeps the lines so far.\n"
+    "a summary on stderr says why. Ctrl-C ends the run early and keeps the lines so far.\n"
     "Without -o the lines go to stdout in UTF-8; with -o FILE they are written as a list\n"
-    "file (code page 936, each line followed by CR LF).\n"
-    "The store is VELLUMO_STORE_HOST (or the store's own host); --store URL overrides it.\n",
+    "file (code page 936, each line followed by CR LF). An empty list never replaces an\n"
+    "existing FILE: it is left as it was.\n"
+    "The store is VELLUMO_STORE_HOST (or the store's own host); --store URL overrides it\n"
+    "and must be an http:// address.\n"
+    "Exit status: 0 when at least one page arrived, however the run ended; 1 when the first\n"
+    "request failed or the run was cancelled before any page arrived (nothing is written),\n"
+    "or when FILE cannot be written; 2 for wrong arguments.\n",
     RunFetch};
 
 } // namespace vellumo::cli
