@@ -146,12 +146,11 @@ int RunFetch(std::span<char* const> args) {
     std::cerr << "fetched " << outcome.pagesFetched << " pages, " << lines.size()
               << " lines; stopped: " << StopReason(outcome, run.PageCounter()) << "\n";
 
-    // A run that got no page at all has nothing to say about the node: it is a failure, and
-    // nothing is written.
+    // A run that got no page at all has nothing to say about the node: it is a failure
+    // (the summary above gives the reason), and nothing is written.
     if (outcome.pagesFetched == 0 &&
         (outcome.end == RunEnd::FailedRequest || outcome.end == RunEnd::Cancelled)) {
-        std::cerr << "vellumo-cli fetch: no page arrived: "
-                  << StopReason(outcome, run.PageCounter()) << "\n";
+        std::cerr << "vellumo-cli fetch: no page arrived, nothing written\n";
         return kFailure;
     }
     if (options.outputFile.empty()) {
