@@ -23,8 +23,8 @@ class RecommendationsPanel;
 // The listing window: the full list ListBox1 and the filtered list ListBox2, the search box,
 // the command buttons and the recommendations panel. Its tag is the node id of the list it
 // holds (0 until a node's list was loaded or downloaded). Closing it saves the full list as
-// the node's auto-saved list and shows the catalogue window again; the window only hides and
-// keeps everything.
+// the node's auto-saved list (an empty list leaves a saved one as it is) and shows the
+// catalogue window again; the window only hides and keeps everything.
 class TForm3 : public QWidget {
     Q_OBJECT
 
