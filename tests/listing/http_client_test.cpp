@@ -5,11 +5,15 @@
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <future>
+#include <stdlib.h>
 #include <thread>
 
 namespace vellumo {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::FullListener;
 using testing::LoopbackServer;
 using testing::RawResponse;
 using testing::Respond;
@@ -214,6 +218,107 @@ TEST(HttpClientTest, ARaisedCancelFlagSendsNothing) {
     const std::atomic<bool> cancel{true};
     EXPECT_THROW(client.Get(server.Origin() + "/", &cancel), HttpError);
     EXPECT_TRUE(server.Requests().empty());
+}
+
+HttpLimits Limits(std::chrono::milliseconds connect, std::chrono::milliseconds lowSpeedTime,
+                  std::chrono::milliseconds request) {
+    HttpLimits limits;
+    limits.connect = connect;
+    limits.lowSpeedTime = lowSpeedTime;
+    limits.request = request;
+    return limits;
+}
+
+struct Failed {
+    HttpFailure failure;
+    std::string reason;
+    std::chrono::steady_clock::duration elapsed;
+};
+
+// Runs a request that must fail. A client without time limits would wait for ever on a
+// hostile server, so a watchdog cancels the request after ten seconds: the test then
+// fails on HttpFailure::Cancelled instead of hanging.
+Failed GetExpectingFailure(HttpClient& client, const std::string& address) {
+    std::atomic<bool> cancel{false};
+    std::promise<void> finished;
+    std::thread watchdog([&cancel, done = finished.get_future()] {
+        if (done.wait_for(10s) == std::future_status::timeout) {
+            cancel = true;
+        }
+    });
+    const auto started = std::chrono::steady_clock::now();
+    Failed failed{HttpFailure::Connection, "the request did not fail", {}};
+    try {
+        client.Get(address, &cancel);
+    } catch (const HttpError& error) {
+        failed.failure = error.Failure();
+        failed.reason = error.what();
+    }
+    failed.elapsed = std::chrono::steady_clock::now() - started;
+    finished.set_value();
+    watchdog.join();
+    return failed;
+}
+
+struct TimeOutCase {
+    const char* name;
+    RawResponse response;
+    HttpLimits limits;
+    const char* reason; // what the reason says of the limit that ran out
+};
+
+class HttpTimeOutTest : public ::testing::TestWithParam<TimeOutCase> {};
+
+TEST_P(HttpTimeOutTest, EndsTheRequestAsATimeOut) {
+    LoopbackServer server(Script({GetParam().response, Respond("200 OK", "after")}));
+    HttpClient client(GetParam().limits);
+    const Failed failed = GetExpectingFailure(client, server.Origin() + "/slow");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_NE(failed.reason.find("time-out"), std::string::npos) << failed.reason;
+    EXPECT_NE(failed.reason.find(GetParam().reason), std::string::npos) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
+    EXPECT_EQ(client.Get(server.Origin() + "/next"), "after");
+}
+
+// One byte a second is far below the low-speed limit; fifty bytes every 100 ms is above it,
+// and so is an endless run of interim responses: only the whole-request limit ends those.
+const HttpLimits kLowSpeedOfASecond = Limits(10s, 1s, 10s);
+const HttpLimits kRequestOfASecond = Limits(10s, 10s, 1s);
+const RawResponse kStall{"", false, true};
+const RawResponse kDripOneByteASecond{Respond("200 OK", std::string(100, 'd')).bytes, false, false,
+                                      1, 1000ms};
+const RawResponse kBodyAboveTheLowSpeed{Respond("200 OK", std::string(100'000, 'b')).bytes, false,
+                                        false, 50, 100ms};
+const RawResponse kEndlessContinue{"HTTP/1.1 100 Continue\r\n\r\n", false, false, 0, 50ms, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileServers, HttpTimeOutTest,
+    ::testing::Values(
+        TimeOutCase{"StallAfterAccept", kStall, kLowSpeedOfASecond, "too slow"},
+        TimeOutCase{"StallUnderTheRequestLimit", kStall, kRequestOfASecond, "Operation timed out"},
+        TimeOutCase{"DripOneByteASecond", kDripOneByteASecond, kLowSpeedOfASecond, "too slow"},
+        TimeOutCase{"BodyAboveTheLowSpeed", kBodyAboveTheLowSpeed, kRequestOfASecond,
+                    "Operation timed out"},
+        TimeOutCase{"EndlessContinue", kEndlessContinue, kRequestOfASecond, "Operation timed out"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, EndsAConnectionThatIsNeverSetUp) {
+    FullListener listener;
+    HttpClient client(Limits(500ms, 10s, 10s));
+    const Failed failed = GetExpectingFailure(client, listener.Origin() + "/");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_NE(failed.reason.find("Failed to connect"), std::string::npos) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
+}
+
+TEST(HttpClientTest, TakesItsLimitsFromTheEnvironmentWhenCreated) {
+    setenv("VELLUMO_REQUEST_TIMEOUT", "0.5", 1);
+    HttpClient client;
+    unsetenv("VELLUMO_REQUEST_TIMEOUT");
+    LoopbackServer server(Script({kStall}));
+    const Failed failed = GetExpectingFailure(client, server.Origin() + "/slow");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
 }
 
 } // namespace
