@@ -76,10 +76,30 @@ TEST(HostileStoreTest, AStalledPageEndsTheRunAsAFailedRequestKeepingTheLines) {
     const RunOutcome outcome = RunGuarded(client, server, 50, lines);
     EXPECT_EQ(outcome.end, RunEnd::FailedRequest);
     EXPECT_NE(outcome.failure.find("time-out"), std::string::npos) << outcome.failure;
-    EXPECT_EQ(lines,
-              (std::vector<std::string>{ExpectedLine(ProductOfPage(1)),
-                                        ExpectedLine(ProductOfPage(2))}));
+    EXPECT_EQ(lines, (std::vector<std::string>{ExpectedLine(ProductOfPage(1)),
+                                               ExpectedLine(ProductOfPage(2))}));
     EXPECT_LT(std::chrono::steady_clock::now() - started, 5s);
+}
+
+// Every page sets two thousand new cookies of a hundred bytes; a jar that kept them all
+// would send a Cookie header past what the transport takes within a few pages.
+TEST(HostileStoreTest, ACookieFloodOnEveryPageLeavesTheRunWhole) {
+    LoopbackServer server(Store(0, {}, [](int page) {
+        std::string headers;
+        for (int i = 0; i < 2000; ++i) {
+            headers += "Set-Cookie: p" + std::to_string(page) + "c" + std::to_string(i) + "=" +
+                       std::string(100, 'v') + "\r\n";
+        }
+        return headers;
+    }));
+    HttpClient client;
+    std::vector<std::string> lines;
+    const RunOutcome outcome = RunGuarded(client, server, 8, lines);
+    EXPECT_EQ(outcome.end, RunEnd::LastPage) << outcome.failure;
+    EXPECT_EQ(lines.size(), 8u);
+    for (const std::string& request : server.Requests()) {
+        EXPECT_LT(request.size(), CookieJar::kMaxHeaderBytes + 512);
+    }
 }
 
 } // namespace

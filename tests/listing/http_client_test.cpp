@@ -321,5 +321,59 @@ TEST(HttpClientTest, TakesItsLimitsFromTheEnvironmentWhenCreated) {
     EXPECT_LT(failed.elapsed, 5s);
 }
 
+// `count` Set-Cookie lines "c<i>=<value>" for i = 1..count.
+std::string SetCookieLines(int count, const std::string& value) {
+    std::string lines;
+    for (int i = 1; i <= count; ++i) {
+        lines += "Set-Cookie: c" + std::to_string(i) + "=" + value + "\r\n";
+    }
+    return lines;
+}
+
+// "c<first>=<value>; ...; c<last>=<value>"
+std::string CookiesFrom(int first, int last, const std::string& value) {
+    std::string cookies;
+    for (int i = first; i <= last; ++i) {
+        cookies += (cookies.empty() ? "c" : "; c") + std::to_string(i) + "=" + value;
+    }
+    return cookies;
+}
+
+const std::string k1000(1000, 'v');
+
+struct CookieAttackCase {
+    const char* name;
+    std::string headers; // of the first response
+    std::string cookie;  // what the next request sends
+};
+
+class HttpCookieAttackTest : public ::testing::TestWithParam<CookieAttackCase> {};
+
+TEST_P(HttpCookieAttackTest, TheNextRequestStaysSound) {
+    LoopbackServer server(
+        Script({Respond("200 OK", "first", GetParam().headers), Respond("200 OK", "next")}));
+    HttpClient client;
+    EXPECT_EQ(client.Get(server.Origin() + "/first"), "first");
+    EXPECT_EQ(client.Get(server.Origin() + "/next"), "next");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], ExpectedHead("/next", server.Port(), GetParam().cookie));
+    const std::string line = "Cookie: " + GetParam().cookie + "\r\n";
+    EXPECT_LE(line.size(), CookieJar::kMaxHeaderBytes);
+}
+
+// Eight cookies of a thousand bytes fill the header line; the ninth newest does not fit.
+INSTANTIATE_TEST_SUITE_P(
+    HostileServers, HttpCookieAttackTest,
+    ::testing::Values(CookieAttackCase{"ThousandsOfCookies", SetCookieLines(3000, "v"),
+                                       CookiesFrom(2951, 3000, "v")},
+                      CookieAttackCase{"LargeCookies", SetCookieLines(100, k1000),
+                                       CookiesFrom(93, 100, k1000)},
+                      CookieAttackCase{"CarriageReturnInValue",
+                                       "Set-Cookie: a=1\r\nSet-Cookie: evil=x\rX-Injected: yes\r\n"
+                                       "Set-Cookie2: b=2, worse=y\rX-Injected: yes\r\n",
+                                       "a=1; b=2"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
 } // namespace
 } // namespace vellumo
