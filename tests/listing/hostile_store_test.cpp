@@ -3,12 +3,12 @@
 #include "listing_pages.h"
 #include "loopback_server.h"
 #include "platform/code_page.h"
+#include "watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
-#include <thread>
+#include <functional>
 
 namespace vellumo {
 namespace {
@@ -47,23 +47,13 @@ LoopbackServer::Responder Store(int hostilePage, RawResponse hostile,
     };
 }
 
-// Runs pages 1 to `lastPage` of node 56109. A client without time limits would wait for
-// ever on a stalled page, so a watchdog cancels the run after ten seconds: the test then
-// fails on RunEnd::Cancelled instead of hanging.
+// Runs pages 1 to `lastPage` of node 56109, guarded by a watchdog of ten seconds.
 RunOutcome RunGuarded(HttpClient& client, const LoopbackServer& server, int lastPage,
                       std::vector<std::string>& lines) {
     ListingRun run(client, {server.Origin(), server.Origin(), server.Origin()});
     std::atomic<bool> cancel{false};
-    std::promise<void> finished;
-    std::thread watchdog([&cancel, done = finished.get_future()] {
-        if (done.wait_for(10s) == std::future_status::timeout) {
-            cancel = true;
-        }
-    });
-    const RunOutcome outcome = run.StartListing("56109", 1, 1, lastPage, lines, {}, &cancel);
-    finished.set_value();
-    watchdog.join();
-    return outcome;
+    const testing::Watchdog watchdog(cancel, 10s);
+    return run.StartListing("56109", 1, 1, lastPage, lines, {}, &cancel);
 }
 
 TEST(HostileStoreTest, AStalledPageEndsTheRunAsAFailedRequestKeepingTheLines) {

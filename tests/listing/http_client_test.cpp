@@ -1,11 +1,11 @@
 #include "listing/http_client.h"
 
 #include "loopback_server.h"
+#include "watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
-#include <future>
 #include <stdlib.h>
 #include <thread>
 
@@ -235,17 +235,10 @@ struct Failed {
     std::chrono::steady_clock::duration elapsed;
 };
 
-// Runs a request that must fail. A client without time limits would wait for ever on a
-// hostile server, so a watchdog cancels the request after ten seconds: the test then
-// fails on HttpFailure::Cancelled instead of hanging.
+// Runs a request that must fail, guarded by a watchdog of ten seconds.
 Failed GetExpectingFailure(HttpClient& client, const std::string& address) {
     std::atomic<bool> cancel{false};
-    std::promise<void> finished;
-    std::thread watchdog([&cancel, done = finished.get_future()] {
-        if (done.wait_for(10s) == std::future_status::timeout) {
-            cancel = true;
-        }
-    });
+    const testing::Watchdog watchdog(cancel, 10s);
     const auto started = std::chrono::steady_clock::now();
     Failed failed{HttpFailure::Connection, "the request did not fail", {}};
     try {
@@ -255,8 +248,6 @@ Failed GetExpectingFailure(HttpClient& client, const std::string& address) {
         failed.reason = error.what();
     }
     failed.elapsed = std::chrono::steady_clock::now() - started;
-    finished.set_value();
-    watchdog.join();
     return failed;
 }
 
