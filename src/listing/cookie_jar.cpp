@@ -48,19 +48,51 @@ bool AsksForRemoval(std::string_view attributes) {
     return false;
 }
 
+// Control characters would break the request's header lines; a blank or ";" in a name
+// would make the "Cookie" header read as other cookies.
+bool IsControl(char c) {
+    return static_cast<unsigned char>(c) < 0x20 || c == 0x7F;
+}
+
+bool AcceptableName(std::string_view name) {
+    return !name.empty() && std::none_of(name.begin(), name.end(), [](char c) {
+        return IsControl(c) || c == ' ' || c == ';';
+    });
+}
+
+bool AcceptableValue(std::string_view value) {
+    return std::none_of(value.begin(), value.end(), IsControl);
+}
+
+// What one cookie adds to the header line: "name=value" and the "; " that parts it from
+// the next one.
+size_t LineShare(std::string_view name, std::string_view value) {
+    return name.size() + 1 + value.size() + 2;
+}
+
+// The header line is "Cookie: ", the "name=value; " of every cookie without the last
+// "; ", and CR LF: that is, this many bytes more than lineBytes.
+constexpr size_t kLineFrame = 8;
+
 } // namespace
 
 void CookieJar::SetCookie(std::string_view host, std::string_view headerValue) {
     const size_t semicolon = headerValue.find(';');
     const std::string_view pair = Trim(headerValue.substr(0, semicolon));
     const size_t equals = pair.find('=');
-    if (equals == std::string_view::npos || equals == 0) {
+    if (equals == std::string_view::npos) {
         return;
     }
-    const std::string name(Trim(pair.substr(0, equals)));
-    const std::string value(Trim(pair.substr(equals + 1)));
+    const std::string_view name = Trim(pair.substr(0, equals));
+    const std::string_view value = Trim(pair.substr(equals + 1));
+    if (!AcceptableName(name) || !AcceptableValue(value)) {
+        return;
+    }
     const bool remove =
         semicolon != std::string_view::npos && AsksForRemoval(headerValue.substr(semicolon + 1));
+    if (!remove && name.size() + value.size() > kMaxCookieBytes) {
+        return;
+    }
 
     const std::string key = Lower(host);
     auto hostCookies = hosts_.find(key);
@@ -68,22 +100,36 @@ void CookieJar::SetCookie(std::string_view host, std::string_view headerValue) {
         if (remove) {
             return;
         }
-        hostCookies = hosts_.emplace(key, Cookies{}).first;
+        hostCookies = hosts_.emplace(key, HostCookies{}).first;
     }
-    Cookies& cookies = hostCookies->second;
+    auto& [cookies, lineBytes] = hostCookies->second;
     const auto existing = std::find_if(cookies.begin(), cookies.end(),
-                                       [&](const auto& cookie) { return cookie.first == name; });
-    if (remove) {
-        if (existing != cookies.end()) {
+                                       [&](const Cookie& cookie) { return cookie.name == name; });
+    if (existing != cookies.end()) {
+        lineBytes -= LineShare(existing->name, existing->value);
+        if (remove) {
             cookies.erase(existing);
+        } else {
+            existing->value = value;
+            lineBytes += LineShare(name, value);
         }
-        if (cookies.empty()) {
-            hosts_.erase(hostCookies);
+    } else if (!remove) {
+        cookies.push_back({std::string(name), std::string(value)});
+        lineBytes += LineShare(name, value);
+    }
+
+    // The oldest cookies, never the one just set, make room. A cookie alone always fits.
+    for (auto oldest = cookies.begin();
+         cookies.size() > kMaxCookiesPerHost || kLineFrame + lineBytes > kMaxHeaderBytes;) {
+        if (oldest->name == name) {
+            ++oldest;
+            continue;
         }
-    } else if (existing != cookies.end()) {
-        existing->second = value;
-    } else {
-        cookies.emplace_back(name, value);
+        lineBytes -= LineShare(oldest->name, oldest->value);
+        oldest = cookies.erase(oldest);
+    }
+    if (cookies.empty()) {
+        hosts_.erase(hostCookies);
     }
 }
 
@@ -104,7 +150,7 @@ std::string CookieJar::CookieHeader(std::string_view host) const {
     if (hostCookies == hosts_.end()) {
         return header;
     }
-    for (const auto& [name, value] : hostCookies->second) {
+    for (const auto& [name, value] : hostCookies->second.cookies) {
         if (!header.empty()) {
             header += "; ";
         }

@@ -4,7 +4,9 @@
 
 #include <curl/curl.h>
 
+#include <algorithm>
 #include <cctype>
+#include <chrono>
 #include <mutex>
 
 namespace vellumo {
@@ -74,6 +76,22 @@ int OnProgress(void* context, curl_off_t, curl_off_t, curl_off_t, curl_off_t) {
     return exchange.cancel != nullptr && exchange.cancel->load() ? 1 : 0;
 }
 
+// A limit in curl's unit, at least 1: curl reads 0 as "no limit".
+template <typename Unit> long AtLeastOne(std::chrono::milliseconds limit) {
+    return std::max(1L, static_cast<long>(std::chrono::ceil<Unit>(limit).count()));
+}
+
+// The whole-request limit counts from the start of the request and is not restarted by
+// interim responses, so it also ends an endless run of "100 Continue".
+void SetLimits(CURL* curl, const HttpLimits& limits) {
+    using std::chrono::milliseconds;
+    curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, AtLeastOne<milliseconds>(limits.connect));
+    curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, AtLeastOne<milliseconds>(limits.request));
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_LIMIT, limits.lowSpeedBytesPerSecond);
+    curl_easy_setopt(curl, CURLOPT_LOW_SPEED_TIME,
+                     AtLeastOne<std::chrono::seconds>(limits.lowSpeedTime));
+}
+
 struct HeaderList {
     curl_slist* list = nullptr;
     ~HeaderList() { curl_slist_free_all(list); }
@@ -94,7 +112,9 @@ struct HttpClient::Handle {
     ~Handle() { curl_easy_cleanup(curl); }
 };
 
-HttpClient::HttpClient() : handle_(std::make_unique<Handle>()) {}
+HttpClient::HttpClient() : HttpClient(HttpLimits::FromEnvironment()) {}
+
+HttpClient::HttpClient(HttpLimits limits) : handle_(std::make_unique<Handle>()), limits_(limits) {}
 
 HttpClient::~HttpClient() = default;
 
@@ -151,6 +171,7 @@ std::string HttpClient::Get(const std::string& address, const std::atomic<bool>*
     curl_easy_setopt(curl, CURLOPT_NOPROGRESS, 0L);
     curl_easy_setopt(curl, CURLOPT_XFERINFOFUNCTION, OnProgress);
     curl_easy_setopt(curl, CURLOPT_XFERINFODATA, &exchange);
+    SetLimits(curl, limits_);
 
     const CURLcode result = curl_easy_perform(curl);
     long status = 0;
@@ -158,12 +179,15 @@ std::string HttpClient::Get(const std::string& address, const std::atomic<bool>*
     if (result == CURLE_ABORTED_BY_CALLBACK) {
         throw HttpError(HttpFailure::Cancelled, status, "cancelled");
     }
+    const std::string reason = *errorText != '\0' ? errorText : curl_easy_strerror(result);
+    if (result == CURLE_OPERATION_TIMEDOUT) {
+        throw HttpError(HttpFailure::TimedOut, status, "time-out: " + reason);
+    }
     if (exchange.tooLarge || result == CURLE_FILESIZE_EXCEEDED) {
         throw HttpError(HttpFailure::TooLarge, status, "response body larger than 64 MiB");
     }
     if (result != CURLE_OK) {
-        throw HttpError(HttpFailure::Connection, status,
-                        *errorText != '\0' ? errorText : curl_easy_strerror(result));
+        throw HttpError(HttpFailure::Connection, status, reason);
     }
     const std::string statusText = "HTTP status " + std::to_string(status);
     if (exchange.hasLocation || (status >= 300 && status < 400 && status != 304)) {

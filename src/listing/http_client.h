@@ -1,6 +1,7 @@
 #pragma once
 
 #include "listing/cookie_jar.h"
+#include "listing/http_limits.h"
 
 #include <atomic>
 #include <cstddef>
@@ -17,6 +18,7 @@ enum class HttpFailure {
     Status,     // a status outside 200-299 (304 included)
     Redirect,   // a 3xx other than 304, or any response carrying "Location"
     TooLarge,   // the body grew past HttpClient::kMaxBodyBytes
+    TimedOut,   // a limit of HttpLimits ran out: no connection, too slow, or too long
     Cancelled,  // the caller's cancel flag was raised during the request
 };
 
@@ -33,8 +35,8 @@ private:
     long status_;
 };
 
-// The program's HTTP client: GET only, HTTP/1.1, no proxy, redirects
-// not followed, no read time-out, cookies kept in memory for the life of the client. Each
+// The program's HTTP client: GET only, HTTP/1.1, no proxy, redirects not followed, the
+// time limits of HttpLimits, cookies kept in memory for the life of the client. Each
 // request sends exactly the request line and the headers Content-Type, Host, Accept,
 // User-Agent and (when the jar holds cookies for the host) Cookie, in that order. The
 // connection to a host is kept open between requests.
@@ -46,7 +48,9 @@ public:
     // A body larger than this fails with HttpFailure::TooLarge instead of filling memory.
     static constexpr size_t kMaxBodyBytes = size_t{64} << 20;
 
+    // With HttpLimits::FromEnvironment(), read now.
     HttpClient();
+    explicit HttpClient(HttpLimits limits);
     ~HttpClient();
     HttpClient(const HttpClient&) = delete;
     HttpClient& operator=(const HttpClient&) = delete;
@@ -54,7 +58,8 @@ public:
     // Fetches `address` ("http://host[:port]/path?query", sent exactly as given, nothing is
     // percent-encoded) and returns the body as raw bytes (empty for an empty body or a
     // 204). Interim 100 responses are skipped; the cookies of every response go into the
-    // jar. Throws HttpError on any failure. When `cancel` is given and becomes true while
+    // jar. Throws HttpError on any failure (HttpFailure::TimedOut when a limit of the
+    // client's HttpLimits runs out). When `cancel` is given and becomes true while
     // the request runs, the request is abandoned within about a second and fails with
     // HttpFailure::Cancelled.
     std::string Get(const std::string& address, const std::atomic<bool>* cancel = nullptr);
@@ -66,6 +71,7 @@ private:
     struct Handle;
     mutable std::mutex mutex_;
     std::unique_ptr<Handle> handle_;
+    HttpLimits limits_;
     CookieJar cookies_;
 };
 

@@ -1,15 +1,19 @@
 #include "listing/http_client.h"
 
 #include "loopback_server.h"
+#include "watchdog.h"
 
 #include <gtest/gtest.h>
 
 #include <chrono>
+#include <stdlib.h>
 #include <thread>
 
 namespace vellumo {
 namespace {
 
+using namespace std::chrono_literals;
+using testing::FullListener;
 using testing::LoopbackServer;
 using testing::RawResponse;
 using testing::Respond;
@@ -215,6 +219,152 @@ TEST(HttpClientTest, ARaisedCancelFlagSendsNothing) {
     EXPECT_THROW(client.Get(server.Origin() + "/", &cancel), HttpError);
     EXPECT_TRUE(server.Requests().empty());
 }
+
+HttpLimits Limits(std::chrono::milliseconds connect, std::chrono::milliseconds lowSpeedTime,
+                  std::chrono::milliseconds request) {
+    HttpLimits limits;
+    limits.connect = connect;
+    limits.lowSpeedTime = lowSpeedTime;
+    limits.request = request;
+    return limits;
+}
+
+struct Failed {
+    HttpFailure failure;
+    std::string reason;
+    std::chrono::steady_clock::duration elapsed;
+};
+
+// Runs a request that must fail, guarded by a watchdog of ten seconds.
+Failed GetExpectingFailure(HttpClient& client, const std::string& address) {
+    std::atomic<bool> cancel{false};
+    const testing::Watchdog watchdog(cancel, 10s);
+    const auto started = std::chrono::steady_clock::now();
+    Failed failed{HttpFailure::Connection, "the request did not fail", {}};
+    try {
+        client.Get(address, &cancel);
+    } catch (const HttpError& error) {
+        failed.failure = error.Failure();
+        failed.reason = error.what();
+    }
+    failed.elapsed = std::chrono::steady_clock::now() - started;
+    return failed;
+}
+
+struct TimeOutCase {
+    const char* name;
+    RawResponse response;
+    HttpLimits limits;
+    const char* reason; // what the reason says of the limit that ran out
+};
+
+class HttpTimeOutTest : public ::testing::TestWithParam<TimeOutCase> {};
+
+TEST_P(HttpTimeOutTest, EndsTheRequestAsATimeOut) {
+    LoopbackServer server(Script({GetParam().response, Respond("200 OK", "after")}));
+    HttpClient client(GetParam().limits);
+    const Failed failed = GetExpectingFailure(client, server.Origin() + "/slow");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_NE(failed.reason.find("time-out"), std::string::npos) << failed.reason;
+    EXPECT_NE(failed.reason.find(GetParam().reason), std::string::npos) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
+    EXPECT_EQ(client.Get(server.Origin() + "/next"), "after");
+}
+
+// One byte a second is far below the low-speed limit; fifty bytes every 100 ms is above it,
+// and so is an endless run of interim responses: only the whole-request limit ends those.
+const HttpLimits kLowSpeedOfASecond = Limits(10s, 1s, 10s);
+const HttpLimits kRequestOfASecond = Limits(10s, 10s, 1s);
+const RawResponse kStall{"", false, true};
+const RawResponse kDripOneByteASecond{Respond("200 OK", std::string(100, 'd')).bytes, false, false,
+                                      1, 1000ms};
+const RawResponse kBodyAboveTheLowSpeed{Respond("200 OK", std::string(100'000, 'b')).bytes, false,
+                                        false, 50, 100ms};
+const RawResponse kEndlessContinue{"HTTP/1.1 100 Continue\r\n\r\n", false, false, 0, 50ms, true};
+
+INSTANTIATE_TEST_SUITE_P(
+    HostileServers, HttpTimeOutTest,
+    ::testing::Values(
+        TimeOutCase{"StallAfterAccept", kStall, kLowSpeedOfASecond, "too slow"},
+        TimeOutCase{"StallUnderTheRequestLimit", kStall, kRequestOfASecond, "Operation timed out"},
+        TimeOutCase{"DripOneByteASecond", kDripOneByteASecond, kLowSpeedOfASecond, "too slow"},
+        TimeOutCase{"BodyAboveTheLowSpeed", kBodyAboveTheLowSpeed, kRequestOfASecond,
+                    "Operation timed out"},
+        TimeOutCase{"EndlessContinue", kEndlessContinue, kRequestOfASecond, "Operation timed out"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+TEST(HttpClientTest, EndsAConnectionThatIsNeverSetUp) {
+    FullListener listener;
+    HttpClient client(Limits(500ms, 10s, 10s));
+    const Failed failed = GetExpectingFailure(client, listener.Origin() + "/");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_NE(failed.reason.find("Failed to connect"), std::string::npos) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
+}
+
+TEST(HttpClientTest, TakesItsLimitsFromTheEnvironmentWhenCreated) {
+    setenv("VELLUMO_REQUEST_TIMEOUT", "0.5", 1);
+    HttpClient client;
+    unsetenv("VELLUMO_REQUEST_TIMEOUT");
+    LoopbackServer server(Script({kStall}));
+    const Failed failed = GetExpectingFailure(client, server.Origin() + "/slow");
+    EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
+    EXPECT_LT(failed.elapsed, 5s);
+}
+
+// `count` Set-Cookie lines "c<i>=<value>" for i = 1..count.
+std::string SetCookieLines(int count, const std::string& value) {
+    std::string lines;
+    for (int i = 1; i <= count; ++i) {
+        lines += "Set-Cookie: c" + std::to_string(i) + "=" + value + "\r\n";
+    }
+    return lines;
+}
+
+// "c<first>=<value>; ...; c<last>=<value>"
+std::string CookiesFrom(int first, int last, const std::string& value) {
+    std::string cookies;
+    for (int i = first; i <= last; ++i) {
+        cookies += (cookies.empty() ? "c" : "; c") + std::to_string(i) + "=" + value;
+    }
+    return cookies;
+}
+
+const std::string k1000(1000, 'v');
+
+struct CookieAttackCase {
+    const char* name;
+    std::string headers; // of the first response
+    std::string cookie;  // what the next request sends
+};
+
+class HttpCookieAttackTest : public ::testing::TestWithParam<CookieAttackCase> {};
+
+TEST_P(HttpCookieAttackTest, TheNextRequestStaysSound) {
+    LoopbackServer server(
+        Script({Respond("200 OK", "first", GetParam().headers), Respond("200 OK", "next")}));
+    HttpClient client;
+    EXPECT_EQ(client.Get(server.Origin() + "/first"), "first");
+    EXPECT_EQ(client.Get(server.Origin() + "/next"), "next");
+    const auto requests = server.Requests();
+    ASSERT_EQ(requests.size(), 2u);
+    EXPECT_EQ(requests[1], ExpectedHead("/next", server.Port(), GetParam().cookie));
+    const std::string line = "Cookie: " + GetParam().cookie + "\r\n";
+    EXPECT_LE(line.size(), CookieJar::kMaxHeaderBytes);
+}
+
+// Eight cookies of a thousand bytes fill the header line; the ninth newest does not fit.
+INSTANTIATE_TEST_SUITE_P(
+    HostileServers, HttpCookieAttackTest,
+    ::testing::Values(CookieAttackCase{"ThousandsOfCookies", SetCookieLines(3000, "v"),
+                                       CookiesFrom(2951, 3000, "v")},
+                      CookieAttackCase{"LargeCookies", SetCookieLines(100, k1000),
+                                       CookiesFrom(93, 100, k1000)},
+                      CookieAttackCase{"CarriageReturnInValue",
+                                       "Set-Cookie: a=1\r\nSet-Cookie: evil=x\rX-Injected: yes\r\n"
+                                       "Set-Cookie2: b=2, worse=y\rX-Injected: yes\r\n",
+                                       "a=1; b=2"}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vellumo

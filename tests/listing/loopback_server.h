@@ -1,6 +1,8 @@
 #pragma once
 
 #include <atomic>
+#include <chrono>
+#include <cstddef>
 #include <functional>
 #include <mutex>
 #include <string>
@@ -16,6 +18,12 @@ struct RawResponse {
     bool close = false;
     // Never answer: keep the connection open until the server stops.
     bool stall = false;
+    // A slow or endless answer: `bytes` go out in pieces of `pieceSize` bytes (0: all at
+    // once) with `pause` before every piece but the first; with `endless` they are sent
+    // again and again until the client goes away or the server stops.
+    size_t pieceSize = 0;
+    std::chrono::milliseconds pause{0};
+    bool endless = false;
 };
 
 // A plain TCP server on 127.0.0.1 (ephemeral port) that records the bytes of every request
@@ -41,6 +49,11 @@ public:
 private:
     void Serve();
     void ServeConnection(int fd);
+    // Sends a paced response; false when the client has gone or the server stops.
+    bool SendPaced(int fd, const RawResponse& response);
+    // Waits for `pause`, cut short when the server stops or the client on `fd` goes away;
+    // false then.
+    bool Wait(int fd, std::chrono::milliseconds pause) const;
 
     Responder responder_;
     int listenFd_ = -1;
@@ -50,6 +63,23 @@ private:
     mutable std::mutex mutex_;
     std::vector<std::string> requests_;
     std::thread thread_;
+};
+
+// A port on 127.0.0.1 that takes no new connection: it never accepts, and one connection
+// of its own fills its queue, so a client's connection attempt waits unanswered.
+class FullListener {
+public:
+    FullListener();
+    ~FullListener();
+    FullListener(const FullListener&) = delete;
+    FullListener& operator=(const FullListener&) = delete;
+
+    std::string Origin() const;
+
+private:
+    int listenFd_ = -1;
+    int fillerFd_ = -1;
+    int port_ = 0;
 };
 
 // "HTTP/1.1 <status line>\r\n<headers>Content-Length: N\r\n\r\n<body>"; `headers` is a run of
