@@ -4,12 +4,14 @@
 #include "platform/code_page.h"
 
 #include <cstdint>
+#include <utility>
 
 namespace vellumo {
 
 namespace {
 
 constexpr int32_t kFirstSearchOffset = 1000;
+constexpr size_t kMaxFieldLength = 4096;
 constexpr std::string_view kProductBlock = "<div id=\"product\">";
 constexpr std::string_view kPictureBlock = "<div id=\"product-pic\">";
 
@@ -58,6 +60,43 @@ std::string_view TrimControlsAndBlanks(std::string_view text) {
     return text;
 }
 
+// The field cut to kMaxFieldLength bytes, never between the two bytes of a double-byte
+// character (a lead byte 0x81 to 0xFE and the byte behind it).
+std::string_view CutToFieldLength(std::string_view field) {
+    if (field.size() <= kMaxFieldLength) {
+        return field;
+    }
+    size_t end = 0;
+    for (;;) {
+        const auto byte = static_cast<unsigned char>(field[end]);
+        const size_t length = byte >= 0x81 && byte <= 0xFE ? 2 : 1;
+        if (end + length > kMaxFieldLength) {
+            return field.substr(0, end);
+        }
+        end += length;
+    }
+}
+
+// Appends a field with every byte 0x00 to 0x1F as a blank: a line break, a NUL or an
+// escape inside a field would split the line, cut a list file short or reach a terminal.
+// No such byte is part of a double-byte character, whose second byte is 0x40 or above.
+void AppendField(std::string& line, std::string_view field) {
+    const size_t from = line.size();
+    line += field;
+    for (size_t i = from; i < line.size(); ++i) {
+        if (static_cast<unsigned char>(line[i]) < 0x20) {
+            line[i] = ' ';
+        }
+    }
+}
+
+// The product id as its list line shows it, which is what the repeat rule compares.
+std::string ListedId(std::string_view id) {
+    std::string listed;
+    AppendField(listed, CutToFieldLength(id));
+    return listed;
+}
+
 enum class BlockResult { Listed, Skipped, Repeated };
 
 // Handles the product block starting at `start`; `block` ends where the next block starts
@@ -69,10 +108,13 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
         return BlockResult::Skipped;
     }
     ProductFields product;
-    if (!ExtractField(block, "prodid=", "\"", position, product.id)) {
+    // A block without an id, or with an empty one, lists nothing; an empty id must not
+    // match the empty previous-page id of a run's first page.
+    if (!ExtractField(block, "prodid=", "\"", position, product.id) || product.id.empty()) {
         return BlockResult::Skipped;
     }
-    if (product.id == ids.PrevPageFirstId) {
+    std::string id = ListedId(product.id);
+    if (id == ids.PrevPageFirstId) {
         return BlockResult::Repeated;
     }
     std::string_view title;
@@ -81,7 +123,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
     }
     product.title = TrimControlsAndBlanks(title);
     if (ids.PageFirstId.empty()) {
-        ids.PageFirstId = product.id;
+        ids.PageFirstId = std::move(id);
     }
 
     const std::string& yen = Labels().yen;
@@ -99,25 +141,29 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
 
 std::string ListLine(const ProductFields& product) {
     const ListLabels& labels = Labels();
+    // Each field with the text that follows it in the line.
+    std::pair<std::string_view, std::string_view> pieces[] = {
+        {product.title, "  "},
+        {product.author, "  "},
+        {product.publisher, "  "},
+        {product.pubDate, labels.listPrice},
+        {product.listPrice, labels.storePrice},
+        {product.storePrice, labels.stock},
+        {product.stock, labels.id},
+        {product.id, ""},
+    };
+    size_t length = 0;
+    for (auto& [field, behind] : pieces) {
+        field = CutToFieldLength(field);
+        length += field.size() + behind.size();
+    }
+    // Sized by the cut fields, so a line never keeps the room of an overlong field.
     std::string line;
-    line.reserve(product.title.size() + product.author.size() + product.publisher.size() +
-                 product.pubDate.size() + product.listPrice.size() + product.storePrice.size() +
-                 product.stock.size() + product.id.size() + 40);
-    line += product.title;
-    line += "  ";
-    line += product.author;
-    line += "  ";
-    line += product.publisher;
-    line += "  ";
-    line += product.pubDate;
-    line += labels.listPrice;
-    line += product.listPrice;
-    line += labels.storePrice;
-    line += product.storePrice;
-    line += labels.stock;
-    line += product.stock;
-    line += labels.id;
-    line += product.id;
+    line.reserve(length);
+    for (const auto& [field, behind] : pieces) {
+        AppendField(line, field);
+        line += behind;
+    }
     return line;
 }
 
