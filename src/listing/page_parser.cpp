@@ -3,7 +3,9 @@
 #include "listing/near_search.h"
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
 #include <utility>
 
 namespace vellumo {
@@ -77,24 +79,56 @@ std::string_view CutToFieldLength(std::string_view field) {
     }
 }
 
-// Appends a field with every byte 0x00 to 0x1F as a blank: a line break, a NUL or an
-// escape inside a field would split the line, cut a list file short or reach a terminal.
-// No such byte is part of a double-byte character, whose second byte is 0x40 or above.
-void AppendField(std::string& line, std::string_view field) {
-    const size_t from = line.size();
-    line += field;
-    for (size_t i = from; i < line.size(); ++i) {
-        if (static_cast<unsigned char>(line[i]) < 0x20) {
-            line[i] = ' ';
+// Whether any byte of the text is below 0x20, eight bytes at a time. Subtracting 0x20 from
+// every byte borrows nowhere when no byte is below 0x20, so a top bit it sets is one the
+// byte had; the lowest byte below 0x20 always gets a top bit it did not have.
+bool HasControlByte(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kOnes * 0x20) & ~word & kOnes * 0x80) != 0) {
+            return true;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A field's byte as its list line shows it: every byte 0x00 to 0x1F is a blank, since a
+// line break, a NUL or an escape inside a field would split the line, cut a list file short
+// or reach a terminal. No such byte is part of a double-byte character, whose second byte
+// is 0x40 or above.
+char ListedByte(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 ? ' ' : byte;
+}
+
+void BlankControlBytes(std::string& text) {
+    if (HasControlByte(text)) {
+        for (char& byte : text) {
+            byte = ListedByte(byte);
         }
     }
 }
 
 // The product id as its list line shows it, which is what the repeat rule compares.
 std::string ListedId(std::string_view id) {
-    std::string listed;
-    AppendField(listed, CutToFieldLength(id));
+    std::string listed(CutToFieldLength(id));
+    BlankControlBytes(listed);
     return listed;
+}
+
+// Whether the id shows in a list line as `listed`. Compared in place, without a copy, since
+// it is asked for every product.
+bool IsListedAs(std::string_view id, std::string_view listed) {
+    id = CutToFieldLength(id);
+    return std::equal(id.begin(), id.end(), listed.begin(), listed.end(),
+                      [](char byte, char shown) { return ListedByte(byte) == shown; });
 }
 
 enum class BlockResult { Listed, Skipped, Repeated };
@@ -113,8 +147,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
     if (!ExtractField(block, "prodid=", "\"", position, product.id) || product.id.empty()) {
         return BlockResult::Skipped;
     }
-    std::string id = ListedId(product.id);
-    if (id == ids.PrevPageFirstId) {
+    if (IsListedAs(product.id, ids.PrevPageFirstId)) {
         return BlockResult::Repeated;
     }
     std::string_view title;
@@ -123,7 +156,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
     }
     product.title = TrimControlsAndBlanks(title);
     if (ids.PageFirstId.empty()) {
-        ids.PageFirstId = std::move(id);
+        ids.PageFirstId = ListedId(product.id);
     }
 
     const std::string& yen = Labels().yen;
@@ -161,9 +194,11 @@ std::string ListLine(const ProductFields& product) {
     std::string line;
     line.reserve(length);
     for (const auto& [field, behind] : pieces) {
-        AppendField(line, field);
+        line += field;
         line += behind;
     }
+    // The labels hold no control bytes, so only the fields' ones change.
+    BlankControlBytes(line);
     return line;
 }
 
