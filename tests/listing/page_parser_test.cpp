@@ -114,6 +114,8 @@ TEST(PageParserTest, ControlBytesInAnyFieldBecomeBlanks) {
     EXPECT_EQ(lines[0],
               Cp("a b c  A  B  P Q  2008 [2J 市场价：30 00 卓越价：22 50 存货：有 货  ID：I 1 "));
     EXPECT_EQ(ids.PrevPageFirstId, "I 1 ") << "the id as the line shows it";
+    EXPECT_EQ(ParseProductPage(ListingPageOf({product}), ids, lines), PageVerdict::RepeatedPage)
+        << "the same id on the next page repeats it";
 }
 
 // Every field is cut to 4096 bytes, never between the two bytes of a character.
@@ -146,6 +148,7 @@ TEST(PageParserTest, LongFieldsAreCutAtACharacterBoundary) {
         EXPECT_LE(lines[0].capacity(), 8 * 4096 + 64u) << "a line keeps no room for long fields";
         EXPECT_TRUE(ids.PrevPageFirstId == c.cut)
             << "an id of " << ids.PrevPageFirstId.size() << " bytes";
+        EXPECT_EQ(ParseProductPage(page, ids, lines), PageVerdict::RepeatedPage);
     }
 }
 
