@@ -65,6 +65,21 @@ bool IsContinuation(unsigned char byte) {
     return (byte & 0xC0) == 0x80;
 }
 
+// A character above U+FFFF: a lead byte 0xF0 to 0xF7 and three continuation bytes, with no
+// continuation byte behind them. Where a fourth continuation byte follows, the bytes read as
+// a three-byte and a two-byte sequence instead, and are decoded as such.
+bool IsFourByteCharacter(std::string_view raw, size_t at) {
+    if (at + 4 > raw.size() || (static_cast<unsigned char>(raw[at]) & 0xF8) != 0xF0) {
+        return false;
+    }
+    for (size_t k = 1; k < 4; ++k) {
+        if (!IsContinuation(static_cast<unsigned char>(raw[at + k]))) {
+            return false;
+        }
+    }
+    return at + 4 == raw.size() || !IsContinuation(static_cast<unsigned char>(raw[at + 4]));
+}
+
 // The length of the run of bytes below 0x80 from `at`, eight bytes at a time.
 size_t AsciiRun(std::string_view raw, size_t at) {
     size_t end = at;
@@ -88,7 +103,7 @@ size_t AsciiRun(std::string_view raw, size_t at) {
 std::string DecodeListingPage(std::string_view raw) {
     const Cp936Table& table = Table();
     // Every sequence becomes at most as many bytes as it had: one byte stays one byte, two
-    // and three byte sequences become one or two.
+    // and three byte sequences become one or two, and a "?" stands for at least one byte.
     std::string page(raw.size(), '\0');
     char* out = page.data();
     size_t i = 0;
@@ -100,20 +115,30 @@ std::string DecodeListingPage(std::string_view raw) {
         if (i == raw.size()) {
             break;
         }
+        if (IsFourByteCharacter(raw, i)) {
+            *out++ = '?';
+            i += 4;
+            continue;
+        }
         // A byte with the top bit set starts a sequence: three bytes when its bit 0x20 is
         // set, else two; the character is the low six bits of each byte, kept to 16 bits.
         const auto lead = static_cast<unsigned char>(raw[i]);
         const size_t length = (lead & 0x20) != 0 ? 3 : 2;
-        if (i + length > raw.size()) {
-            return {};
-        }
         uint32_t character = lead & 0x3F;
-        for (size_t k = 1; k < length; ++k) {
+        size_t k = 1;
+        for (; k < length && i + k < raw.size(); ++k) {
             const auto byte = static_cast<unsigned char>(raw[i + k]);
             if (!IsContinuation(byte)) {
-                return {};
+                break;
             }
             character = (character << 6) | (byte & 0x3F);
+        }
+        if (k < length) {
+            // A stray byte or a sequence cut off: one "?", and decoding goes on at the byte
+            // that broke the sequence, the first one behind the lead that is not 10xxxxxx.
+            *out++ = '?';
+            i += k;
+            continue;
         }
         out = table.Put(static_cast<uint16_t>(character & 0xFFFF), out);
         i += length;

@@ -3,13 +3,17 @@
 #include "listing/near_search.h"
 #include "platform/code_page.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstring>
+#include <utility>
 
 namespace vellumo {
 
 namespace {
 
 constexpr int32_t kFirstSearchOffset = 1000;
+constexpr size_t kMaxFieldLength = 4096;
 constexpr std::string_view kProductBlock = "<div id=\"product\">";
 constexpr std::string_view kPictureBlock = "<div id=\"product-pic\">";
 
@@ -58,6 +62,75 @@ std::string_view TrimControlsAndBlanks(std::string_view text) {
     return text;
 }
 
+// The field cut to kMaxFieldLength bytes, never between the two bytes of a double-byte
+// character (a lead byte 0x81 to 0xFE and the byte behind it).
+std::string_view CutToFieldLength(std::string_view field) {
+    if (field.size() <= kMaxFieldLength) {
+        return field;
+    }
+    size_t end = 0;
+    for (;;) {
+        const auto byte = static_cast<unsigned char>(field[end]);
+        const size_t length = byte >= 0x81 && byte <= 0xFE ? 2 : 1;
+        if (end + length > kMaxFieldLength) {
+            return field.substr(0, end);
+        }
+        end += length;
+    }
+}
+
+// Whether any byte of the text is below 0x20, eight bytes at a time. Subtracting 0x20 from
+// every byte borrows nowhere when no byte is below 0x20, so a top bit it sets is one the
+// byte had; the lowest byte below 0x20 always gets a top bit it did not have.
+bool HasControlByte(std::string_view text) {
+    constexpr uint64_t kOnes = 0x0101010101010101ull;
+    size_t i = 0;
+    for (; i + 8 <= text.size(); i += 8) {
+        uint64_t word;
+        std::memcpy(&word, text.data() + i, sizeof word);
+        if (((word - kOnes * 0x20) & ~word & kOnes * 0x80) != 0) {
+            return true;
+        }
+    }
+    for (; i < text.size(); ++i) {
+        if (static_cast<unsigned char>(text[i]) < 0x20) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// A field's byte as its list line shows it: every byte 0x00 to 0x1F is a blank, since a
+// line break, a NUL or an escape inside a field would split the line, cut a list file short
+// or reach a terminal. No such byte is part of a double-byte character, whose second byte
+// is 0x40 or above.
+char ListedByte(char byte) {
+    return static_cast<unsigned char>(byte) < 0x20 ? ' ' : byte;
+}
+
+void BlankControlBytes(std::string& text) {
+    if (HasControlByte(text)) {
+        for (char& byte : text) {
+            byte = ListedByte(byte);
+        }
+    }
+}
+
+// The product id as its list line shows it, which is what the repeat rule compares.
+std::string ListedId(std::string_view id) {
+    std::string listed(CutToFieldLength(id));
+    BlankControlBytes(listed);
+    return listed;
+}
+
+// Whether the id shows in a list line as `listed`. Compared in place, without a copy, since
+// it is asked for every product.
+bool IsListedAs(std::string_view id, std::string_view listed) {
+    id = CutToFieldLength(id);
+    return std::equal(id.begin(), id.end(), listed.begin(), listed.end(),
+                      [](char byte, char shown) { return ListedByte(byte) == shown; });
+}
+
 enum class BlockResult { Listed, Skipped, Repeated };
 
 // Handles the product block starting at `start`; `block` ends where the next block starts
@@ -69,10 +142,12 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
         return BlockResult::Skipped;
     }
     ProductFields product;
-    if (!ExtractField(block, "prodid=", "\"", position, product.id)) {
+    // A block without an id, or with an empty one, lists nothing; an empty id must not
+    // match the empty previous-page id of a run's first page.
+    if (!ExtractField(block, "prodid=", "\"", position, product.id) || product.id.empty()) {
         return BlockResult::Skipped;
     }
-    if (product.id == ids.PrevPageFirstId) {
+    if (IsListedAs(product.id, ids.PrevPageFirstId)) {
         return BlockResult::Repeated;
     }
     std::string_view title;
@@ -81,7 +156,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
     }
     product.title = TrimControlsAndBlanks(title);
     if (ids.PageFirstId.empty()) {
-        ids.PageFirstId = product.id;
+        ids.PageFirstId = ListedId(product.id);
     }
 
     const std::string& yen = Labels().yen;
@@ -99,25 +174,31 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
 
 std::string ListLine(const ProductFields& product) {
     const ListLabels& labels = Labels();
+    // Each field with the text that follows it in the line.
+    std::pair<std::string_view, std::string_view> pieces[] = {
+        {product.title, "  "},
+        {product.author, "  "},
+        {product.publisher, "  "},
+        {product.pubDate, labels.listPrice},
+        {product.listPrice, labels.storePrice},
+        {product.storePrice, labels.stock},
+        {product.stock, labels.id},
+        {product.id, ""},
+    };
+    size_t length = 0;
+    for (auto& [field, behind] : pieces) {
+        field = CutToFieldLength(field);
+        length += field.size() + behind.size();
+    }
+    // Sized by the cut fields, so a line never keeps the room of an overlong field.
     std::string line;
-    line.reserve(product.title.size() + product.author.size() + product.publisher.size() +
-                 product.pubDate.size() + product.listPrice.size() + product.storePrice.size() +
-                 product.stock.size() + product.id.size() + 40);
-    line += product.title;
-    line += "  ";
-    line += product.author;
-    line += "  ";
-    line += product.publisher;
-    line += "  ";
-    line += product.pubDate;
-    line += labels.listPrice;
-    line += product.listPrice;
-    line += labels.storePrice;
-    line += product.storePrice;
-    line += labels.stock;
-    line += product.stock;
-    line += labels.id;
-    line += product.id;
+    line.reserve(length);
+    for (const auto& [field, behind] : pieces) {
+        line += field;
+        line += behind;
+    }
+    // The labels hold no control bytes, so only the fields' ones change.
+    BlankControlBytes(line);
     return line;
 }
 

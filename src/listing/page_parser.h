@@ -35,14 +35,17 @@ struct ProductFields {
 
 // The list line of a product: title, "  ", author, "  ", publisher, "  ", date,
 // " 市场价：", list price, " 卓越价：", store price, " 存货：", stock, "  ID：", id (labels in
-// code page 936). Empty fields leave their separators in place.
+// code page 936). Empty fields leave their separators in place. A product is always one
+// line: every byte 0x00 to 0x1F inside a field becomes a blank, and a field longer than
+// 4096 bytes is cut to at most 4096, never inside a double-byte character.
 std::string ListLine(const ProductFields& product);
 
 // Scans one decoded listing page (code page 936) forward from byte 1000 and appends one
 // list line per product block to `lines`. Updates `ids`: the first listed product's id
 // becomes PageFirstId; at the end of a NextPage page PageFirstId moves into PrevPageFirstId
 // and is emptied. Stops at the first product whose id equals PrevPageFirstId (lines
-// already added from this page stay).
+// already added from this page stay). Ids are taken and compared as the list line shows
+// them; a block with an empty id is skipped, so an empty id never counts as a repeat.
 //
 // Field searches never run into the next product block: an optional field (author,
 // publisher, date, the two prices, stock) whose markers are not both found before the next

@@ -12,18 +12,20 @@ std::string Piece(const std::string& field, const std::string& start, const std:
 
 } // namespace
 
-std::string ProductBlock(const TestProduct& p) {
-    const std::string markup =
-        "<div id=\"product\">\n  <div id=\"product-pic\"><a href=\"/detail/product.asp?" +
-        Piece(p.id, "prodid=", "\"") + ">" + "<img src=\"x.jpg\"></a></div>\n  <a " +
-        Piece(p.title, "class=\"medium\">", "</a>") + "\n  " +
-        Piece(p.author, "<span class=\"author\">", "</span>") + "\n  " +
-        Piece(p.publisher, "<span class=\"ProductCom\">", "</span>") + "\n  " +
-        Piece(p.pubDate, "<span class=\"PubDate\">", "</span>") + "\n  " +
-        Piece(p.listPrice, "<s>￥", "</s>") + " " +
-        Piece(p.storePrice, "<span class=\"price\">￥", "</span>") + "\n  " +
-        Piece(p.stock, "<div>", "</div>") + "\n</div>\n";
-    return Utf8ToCp936(markup);
+std::string ProductMarkup(const TestProduct& p) {
+    return "<div id=\"product\">\n  <div id=\"product-pic\"><a href=\"/detail/product.asp?" +
+           Piece(p.id, "prodid=", "\"") + ">" + "<img src=\"x.jpg\"></a></div>\n  <a " +
+           Piece(p.title, "class=\"medium\">", "</a>") + "\n  " +
+           Piece(p.author, "<span class=\"author\">", "</span>") + "\n  " +
+           Piece(p.publisher, "<span class=\"ProductCom\">", "</span>") + "\n  " +
+           Piece(p.pubDate, "<span class=\"PubDate\">", "</span>") + "\n  " +
+           Piece(p.listPrice, "<s>￥", "</s>") + " " +
+           Piece(p.storePrice, "<span class=\"price\">￥", "</span>") + "\n  " +
+           Piece(p.stock, "<div>", "</div>") + "\n</div>\n";
+}
+
+std::string ProductBlock(const TestProduct& product) {
+    return Utf8ToCp936(ProductMarkup(product));
 }
 
 std::string ListingPage(const std::vector<std::string>& blocks) {
@@ -34,12 +36,16 @@ std::string ListingPage(const std::vector<std::string>& blocks) {
     return page + "<div id=\"footer\"></div>\n";
 }
 
-std::string ListingPageOf(const std::vector<TestProduct>& products) {
+std::string StorePage(const std::vector<TestProduct>& products) {
     std::vector<std::string> blocks;
     for (const TestProduct& product : products) {
-        blocks.push_back(ProductBlock(product));
+        blocks.push_back(ProductMarkup(product));
     }
     return ListingPage(blocks);
+}
+
+std::string ListingPageOf(const std::vector<TestProduct>& products) {
+    return Utf8ToCp936(StorePage(products));
 }
 
 std::string ExpectedLine(const TestProduct& p) {

@@ -20,12 +20,17 @@ struct TestProduct {
 
 inline const std::string kMissing = "\x01missing";
 
-// The product block in the store's markup, code page 936.
+// The product block in the store's markup as the store sends it: UTF-8, each field's bytes
+// as they are given (so a field may carry bytes that are not UTF-8).
+std::string ProductMarkup(const TestProduct& product);
+// The same block in code page 936.
 std::string ProductBlock(const TestProduct& product);
 
 // A listing page: blanks up to byte 1000, the blocks, a closing line; code page 936.
 std::string ListingPage(const std::vector<std::string>& blocks);
 std::string ListingPageOf(const std::vector<TestProduct>& products);
+// The listing page as the store sends it: the blocks of ProductMarkup.
+std::string StorePage(const std::vector<TestProduct>& products);
 
 // The list line the parser should make of a product with all its pieces.
 std::string ExpectedLine(const TestProduct& product);

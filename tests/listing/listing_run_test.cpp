@@ -2,7 +2,6 @@
 
 #include "listing_pages.h"
 #include "loopback_server.h"
-#include "platform/code_page.h"
 
 #include <gtest/gtest.h>
 
@@ -13,10 +12,10 @@ namespace vellumo {
 namespace {
 
 using testing::ExpectedLine;
-using testing::ListingPageOf;
 using testing::LoopbackServer;
 using testing::RawResponse;
 using testing::Respond;
+using testing::StorePage;
 using testing::TestProduct;
 
 // Products "<page>-<i>" for i = 1..count.
@@ -48,9 +47,8 @@ public:
             }
             const auto products = pages.find(page);
             // The store sends UTF-8; the run turns it into code page 936.
-            return Respond("200 OK", Cp936ToUtf8(ListingPageOf(products != pages.end()
-                                                                   ? products->second
-                                                                   : PageProducts(page, 3))));
+            return Respond("200 OK", StorePage(products != pages.end() ? products->second
+                                                                       : PageProducts(page, 3)));
         };
     }
 };
@@ -214,6 +212,87 @@ TEST_F(ListingRunTest, CancellingDuringARequestEndsTheRun) {
     EXPECT_EQ(outcome.end, RunEnd::Cancelled);
     EXPECT_EQ(lines.size(), 3u);
 }
+
+// A first page with one hostile product among good ones, as the store sends it, and the
+// products the list should show for it.
+struct HostilePage {
+    const char* name;
+    std::vector<TestProduct> served;
+    std::vector<TestProduct> listed;
+};
+
+void PrintTo(const HostilePage& page, std::ostream* out) {
+    *out << page.name;
+}
+
+TestProduct Titled(const std::string& id, const std::string& title) {
+    TestProduct product;
+    product.id = id;
+    product.title = title;
+    return product;
+}
+
+// A first page whose first product has the title `served`, followed by an ordinary product;
+// the list shows that title as `listed`.
+HostilePage HostileTitle(const char* name, const std::string& served, const std::string& listed) {
+    return {name,
+            {Titled("1-1", served), Titled("1-2", "Next")},
+            {Titled("1-1", listed), Titled("1-2", "Next")}};
+}
+
+std::string Repeated(const std::string& piece, size_t times) {
+    std::string text;
+    for (size_t i = 0; i < times; ++i) {
+        text += piece;
+    }
+    return text;
+}
+
+class HostilePageTest : public ListingRunTest, public ::testing::WithParamInterface<HostilePage> {};
+
+// Every hostile page gives its products one line each and the run goes on to page 2.
+TEST_P(HostilePageTest, ListsEachProductOnOneLineAndGoesOn) {
+    store_.pages[1] = GetParam().served;
+    Start();
+    std::vector<std::string> lines;
+    const RunOutcome outcome = run_->StartListing("56109", 1, 1, 2, lines);
+    EXPECT_EQ(outcome.end, RunEnd::LastPage);
+    EXPECT_EQ(outcome.pagesFetched, 2);
+    const std::vector<std::string> expected = LinesOf({GetParam().listed, PageProducts(2, 3)});
+    ASSERT_EQ(lines.size(), expected.size());
+    for (size_t i = 0; i < lines.size(); ++i) {
+        // Compared without printing: a line may run to kilobytes.
+        EXPECT_TRUE(lines[i] == expected[i])
+            << "line " << i << " has " << lines[i].size() << " bytes, expected "
+            << expected[i].size() << ": " << lines[i].substr(0, 80);
+        EXPECT_LE(lines[i].capacity(), 8 * 4096 + 64u) << "line " << i << " keeps unused room";
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Pages, HostilePageTest,
+    ::testing::Values(HostileTitle("EmojiTitle", "笑\xF0\x9F\x98\x80脸", "笑?脸"),
+                      HostileTitle("ExtensionBTitle", "\xF0\xA0\x80\x80书", "?书"),
+                      HostileTitle("StrayByteInTitle",
+                                   "ok\xFF"
+                                   "A",
+                                   "ok?A"),
+                      HostilePage{
+                          "EmptyIdOnPageOne",
+                          {Titled("", "No id"), Titled("1-1", "First"), Titled("1-2", "Second")},
+                          {Titled("1-1", "First"), Titled("1-2", "Second")}},
+                      HostileTitle("CarriageReturnInTitle", "a\rb", "a b"),
+                      HostileTitle("LineFeedForgingALine", "a\n  ID：999", "a   ID：999"),
+                      HostileTitle("NulInTitle", std::string("a\0b", 3), "a b"),
+                      HostileTitle("EscapeSequenceInTitle",
+                                   "a\x1B[2J\x1B]0;x\x07"
+                                   "b",
+                                   "a [2J ]0;x b"),
+                      // About 1 MiB of UTF-8; the line keeps 4095 bytes of it, since the next
+                      // character would end behind byte 4096.
+                      HostileTitle("MegabyteTitle", "x" + Repeated("书", (1 << 20) / 3),
+                                   "x" + Repeated("书", 2047))),
+    [](const auto& info) { return std::string(info.param.name); });
 
 } // namespace
 } // namespace vellumo

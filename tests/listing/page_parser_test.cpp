@@ -92,7 +92,64 @@ TEST(PageParserTest, TrimsOnlyTheTitle) {
     ParseProductPage(ListingPageOf({product}), ids, lines);
     ASSERT_EQ(lines.size(), 1u);
     EXPECT_EQ(lines[0],
-              Cp("Title    A\n  P  2008-1 市场价：30.00 卓越价：22.50 存货：有\r\n货  ID：P1"));
+              Cp("Title    A   P  2008-1 市场价：30.00 卓越价：22.50 存货：有  货  ID：P1"));
+}
+
+TEST(PageParserTest, ControlBytesInAnyFieldBecomeBlanks) {
+    const TestProduct product{std::string("I\x1F"
+                                          "1\0",
+                                          4),
+                              "a\rb\nc",
+                              "A\r\nB",
+                              std::string("P\0Q", 3),
+                              "2008\x1B[2J",
+                              "30\t00",
+                              "22\x01"
+                              "50",
+                              "有\n货"};
+    PageIds ids;
+    std::vector<std::string> lines;
+    EXPECT_EQ(ParseProductPage(ListingPageOf({product}), ids, lines), PageVerdict::NextPage);
+    ASSERT_EQ(lines.size(), 1u);
+    EXPECT_EQ(lines[0],
+              Cp("a b c  A  B  P Q  2008 [2J 市场价：30 00 卓越价：22 50 存货：有 货  ID：I 1 "));
+    EXPECT_EQ(ids.PrevPageFirstId, "I 1 ") << "the id as the line shows it";
+    EXPECT_EQ(ParseProductPage(ListingPageOf({product}), ids, lines), PageVerdict::RepeatedPage)
+        << "the same id on the next page repeats it";
+}
+
+// Every field is cut to 4096 bytes, never between the two bytes of a character.
+TEST(PageParserTest, LongFieldsAreCutAtACharacterBoundary) {
+    const std::string x4094(4094, 'x');
+    const struct {
+        std::string field; // code page 936
+        std::string cut;
+    } cases[] = {
+        {x4094 + "xx", x4094 + "xx"},
+        {x4094 + "xxy", x4094 + "xx"},
+        {x4094 + Cp("书名"), x4094 + Cp("书")},
+        {x4094 + "x" + Cp("书"), x4094 + "x"},
+        {std::string(1 << 20, 'y'), std::string(4096, 'y')},
+    };
+    for (const auto& c : cases) {
+        const std::string page =
+            ListingPage({Cp("<div id=\"product\"><div id=\"product-pic\">prodid=") + c.field +
+                         "\"class=\"medium\">" + c.field + "</a><span class=\"author\">" + c.field +
+                         "</span><div>" + c.field + "</div>"});
+        PageIds ids;
+        std::vector<std::string> lines;
+        EXPECT_EQ(ParseProductPage(page, ids, lines), PageVerdict::NextPage);
+        ASSERT_EQ(lines.size(), 1u);
+        const std::string expected = c.cut + "  " + c.cut + Cp("     市场价： 卓越价： 存货：") +
+                                     c.cut + Cp("  ID：") + c.cut;
+        // Compared without printing: the texts run to megabytes.
+        EXPECT_TRUE(lines[0] == expected)
+            << "a line of " << lines[0].size() << " bytes, expected " << expected.size();
+        EXPECT_LE(lines[0].capacity(), 8 * 4096 + 64u) << "a line keeps no room for long fields";
+        EXPECT_TRUE(ids.PrevPageFirstId == c.cut)
+            << "an id of " << ids.PrevPageFirstId.size() << " bytes";
+        EXPECT_EQ(ParseProductPage(page, ids, lines), PageVerdict::RepeatedPage);
+    }
 }
 
 TEST(PageParserTest, MissingOptionalFieldsStayEmptyAndTakeNothingFromTheNextProduct) {
@@ -170,14 +227,21 @@ TEST(PageParserTest, StopsAtAnyProductRepeatingThePreviousPage) {
     EXPECT_EQ(ids.PageFirstId, "R0");
 }
 
-TEST(PageParserTest, AnEmptyIdOnTheFirstPageEndsTheRun) {
+TEST(PageParserTest, AnEmptyIdIsSkippedAndNeverCountsAsARepeat) {
     TestProduct emptyId;
     emptyId.id = "";
-    PageIds ids;
-    std::vector<std::string> lines;
-    EXPECT_EQ(ParseProductPage(ListingPageOf({emptyId, TestProduct{}}), ids, lines),
-              PageVerdict::RepeatedPage);
-    EXPECT_TRUE(lines.empty());
+    TestProduct other;
+    other.id = "P2";
+    for (const std::string& previous : {std::string(), std::string("P0")}) {
+        PageIds ids{"", previous};
+        std::vector<std::string> lines;
+        EXPECT_EQ(
+            ParseProductPage(ListingPageOf({emptyId, TestProduct{}, emptyId, other}), ids, lines),
+            PageVerdict::NextPage);
+        EXPECT_EQ(lines,
+                  (std::vector<std::string>{ExpectedLine(TestProduct{}), ExpectedLine(other)}));
+        EXPECT_EQ(ids.PrevPageFirstId, "P1");
+    }
 }
 
 } // namespace
