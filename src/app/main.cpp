@@ -7,12 +7,15 @@
 #include "listing/http_client.h"
 #include "listing/listing_window.h"
 #include "listing/store_settings.h"
+#include "platform/browser_sandbox.h"
 #include "platform/qt_dialogs.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
 
 int main(int argc, char** argv) {
+    // Before anything of the web engine exists: as root the browser could not start at all.
+    vellumo::TurnBrowserSandboxOffForRoot();
     // The embedded browser of the recommendations panel needs this before the application
     // object exists; nothing of it is loaded until the panel first shows a page.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

@@ -1,5 +1,6 @@
 #include "listing/recommendations.h"
 
+#include "listing/notice_text.h"
 #include "platform/code_page.h"
 #include "platform/file_io.h"
 #include "text/marker.h"
@@ -112,7 +113,7 @@ std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
 
 std::string Recommendations::FetchNotice(const std::atomic<bool>* cancel) {
     try {
-        return client_.Get(settings_.NoticePageAddress(), cancel);
+        return "<br>" + NoticeAsText(client_.Get(settings_.NoticePageAddress(), cancel));
     } catch (const HttpError&) {
         // Any failure of the notice site gives the fallback link, without a report.
         return FallbackNotice(settings_);

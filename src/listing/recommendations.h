@@ -50,8 +50,9 @@ public:
     std::string BuildRecommendFrames(std::string_view nodeId,
                                      const std::atomic<bool>* cancel = nullptr);
 
-    // FetchNotice: the notice page's body as fetched, or FallbackNotice on any failure
-    // (a cancelled fetch included).
+    // FetchNotice: "<br>" and the text of the notice page's body (NoticeAsText), so that
+    // nothing the notice site sends is markup in our page; FallbackNotice on any failure (a
+    // cancelled fetch included).
     std::string FetchNotice(const std::atomic<bool>* cancel = nullptr);
 
     // The data side of ShowRecommendations: when the cache is empty, builds the frames,

@@ -1,6 +1,9 @@
 #include "listing/recommendations_panel.h"
 
+#include "platform/browser_address.h"
+
 #include <QVBoxLayout>
+#include <QWebEngineNewWindowRequest>
 #include <QWebEnginePage>
 #include <QWebEngineSettings>
 #include <QWebEngineView>
@@ -9,51 +12,53 @@ namespace vellumo {
 
 namespace {
 
-// The page of a window that a link asked for: it never shows anything, it hands the
-// link's address over and goes away.
-class LinkCatcherPage : public QWebEnginePage {
-public:
-    LinkCatcherPage(RecommendationsPanel::OpenLink openLink, QObject* parent)
-        : QWebEnginePage(parent), openLink_(std::move(openLink)) {}
-
-protected:
-    bool acceptNavigationRequest(const QUrl& url, NavigationType, bool) override {
-        openLink_(url);
-        deleteLater();
-        return false;
-    }
-
-private:
-    RecommendationsPanel::OpenLink openLink_;
-};
-
 // The recommendations page: a local file in code page 936 without a charset, whose frames
-// come from the store. It may load the store's frames but no other local file; links that
-// would leave it open in the external browser.
+// come from the store. No script runs in it, not even in the store's frames, and no window
+// opens by itself. It may load the store's frames but no other local file. A link the user
+// clicks goes to the external browser when it is an http or https address and nowhere
+// otherwise; the page itself never leaves the local file.
 class RecommendationsPage : public QWebEnginePage {
 public:
     RecommendationsPage(RecommendationsPanel::OpenLink openLink, QObject* parent)
         : QWebEnginePage(parent), openLink_(std::move(openLink)) {
         QWebEngineSettings* settings = this->settings();
         settings->setDefaultTextEncoding("GBK");
+        settings->setAttribute(QWebEngineSettings::JavascriptEnabled, false);
+        settings->setAttribute(QWebEngineSettings::JavascriptCanOpenWindows, false);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessRemoteUrls, true);
         settings->setAttribute(QWebEngineSettings::LocalContentCanAccessFileUrls, false);
+        connect(this, &QWebEnginePage::newWindowRequested, this,
+                [this](QWebEngineNewWindowRequest& request) {
+                    if (request.isUserInitiated()) {
+                        OpenWebLink(request.requestedUrl());
+                    }
+                });
     }
 
 protected:
-    QWebEnginePage* createWindow(WebWindowType) override {
-        return new LinkCatcherPage(openLink_, this);
-    }
+    // Every new window is refused; a link the user clicked has gone to the external browser
+    // in newWindowRequested already.
+    QWebEnginePage* createWindow(WebWindowType) override { return nullptr; }
 
     bool acceptNavigationRequest(const QUrl& url, NavigationType type, bool isMainFrame) override {
-        if (type == NavigationTypeLinkClicked && isMainFrame) {
-            openLink_(url);
-            return false;
+        if (!isMainFrame) {
+            return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
         }
-        return QWebEnginePage::acceptNavigationRequest(url, type, isMainFrame);
+        if (type == NavigationTypeLinkClicked) {
+            OpenWebLink(url);
+        }
+        return type == NavigationTypeTyped;
     }
 
 private:
+    // A link of another scheme is dropped without a message: the page's contents come from
+    // the network, and they must not be able to put error boxes in front of the user.
+    void OpenWebLink(const QUrl& url) {
+        if (IsWebAddress(url.toEncoded().toStdString())) {
+            openLink_(url);
+        }
+    }
+
     RecommendationsPanel::OpenLink openLink_;
 };
 

@@ -13,8 +13,10 @@ namespace vellumo {
 
 // PanelTuiJian: the panel at the bottom of the listing window that shows the local
 // recommendations page in the embedded browser WebBrowser1. The browser (and with it the
-// whole web engine) is created the first time there is a page to show. Every link the page
-// opens, all of them in new windows by the page's base target, goes to `openLink` instead.
+// whole web engine) is created the first time there is a page to show. No script runs in the
+// page and no window opens by itself. Every http or https link the user clicks, all of them
+// opening new windows by the page's base target, goes to `openLink` instead; links of any
+// other scheme go nowhere.
 class RecommendationsPanel : public Panel {
     Q_OBJECT
 

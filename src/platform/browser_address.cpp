@@ -34,7 +34,26 @@ bool IsLonePercent(std::string_view address, size_t at) {
                                   !IsHexDigit(address[at + 2]));
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
+    if (text.size() < lowerPrefix.size()) {
+        return false;
+    }
+    for (size_t at = 0; at < lowerPrefix.size(); ++at) {
+        const char c = text[at];
+        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
+        if (lower != lowerPrefix[at]) {
+            return false;
+        }
+    }
+    return true;
+}
+
 } // namespace
+
+bool IsWebAddress(std::string_view address) {
+    return StartsWithIgnoringCase(address, "http://") ||
+           StartsWithIgnoringCase(address, "https://");
+}
 
 std::string EncodeForBrowser(std::string_view address) {
     static constexpr char kHex[] = "0123456789ABCDEF";

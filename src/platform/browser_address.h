@@ -12,4 +12,9 @@ namespace vellumo {
 // digits is taken as an escape and kept; a "%" that starts no escape becomes "%25".
 std::string EncodeForBrowser(std::string_view address);
 
+// Whether the address is one the desktop's browser may be asked to open: it starts with
+// "http://" or "https://" (the scheme in any case). Every other scheme (file:, javascript:,
+// data:, ftp:, ...) could read local files or run code outside a web page, so it is refused.
+bool IsWebAddress(std::string_view address);
+
 } // namespace vellumo

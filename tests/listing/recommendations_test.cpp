@@ -120,7 +120,7 @@ TEST_F(RecommendationsTest, BuildsThePageOnceAndKeepsItWhileItHasFrames) {
     EXPECT_EQ(recommendations.RecommendFrames(), frames);
     EXPECT_EQ(recommendations.PagePath(), home_.Path() / "tmp" / "tmp.htm");
     EXPECT_EQ(ReadFile(recommendations.PagePath()),
-              "<htm><base target=_Blank><body>" + frames + "<p>notice</p></body></htm>");
+              "<htm><base target=_Blank><body>" + frames + "<br>notice </body></htm>");
     EXPECT_EQ(ReadFile(home_.Path() / "tmp" / "web.htm"), BrowsePage({"A1", "B2", "C3"}));
 
     WriteFile(recommendations.PagePath(), "unchanged");
@@ -142,6 +142,62 @@ TEST_F(RecommendationsTest, WithoutFramesTheNextCallBuildsAgainWithTheDefaultNod
     EXPECT_EQ(recommendations.RecommendFrames(), SettingsFor(*server, false).AssociateFrame("Z9"));
     EXPECT_EQ(server->Targets(),
               std::vector<std::string>(2, "/browse/browse.asp?source=vantrel&nodeid=56109"));
+}
+
+// The notice site's answer goes into the page as text: whatever it holds, the page gets no
+// element, attribute or address from it, and its words stay readable.
+TEST_F(RecommendationsTest, TheNoticeBecomesTextInThePage) {
+    struct Case {
+        std::string body;
+        std::string readable;
+    } cases[] = {
+        {"<script>window.open(\"file:///etc/passwd\")</script>News", "News"},
+        {"<SCRIPT type=text/javascript>document.write('<b>x</b>')</SCRIPT >After", "After"},
+        {"<style>body{background:url(javascript:alert(1))}</style>Styled", "Styled"},
+        {"<p onclick=\"alert(1)\" onmouseover='alert(2)'>Click</p>", "Click"},
+        {"<a href=\"javascript:alert(1)\">Forum</a> <a href=file:///etc/passwd>Files</a>",
+         "Forum Files"},
+        {"<img src=x onerror=\"window.open('file:///etc/passwd')\">Picture", "Picture"},
+        {"Before<!-- <script>alert(1)</script> -->After", "BeforeAfter"},
+        {"Line one<br>Line two<div>Three</div>", "Line one Line two Three"},
+        {"Tom &amp; Jerry &#20013; AT&T 1 < 2 &lt;b&gt;",
+         "Tom &amp; Jerry &#20013; AT&amp;T 1 &lt; 2 &lt;b&gt;"},
+        {"Kept \"quoted\" > text", "Kept &quot;quoted&quot; &gt; text"},
+        {Cp("公告<b>新版本</b>") + "<a href=\"http://x/\" onclick=\"steal()\"", Cp("公告新版本")},
+        {"Text<script>alert(1)", "Text"},
+    };
+    for (const Case& c : cases) {
+        TempFolder home;
+        auto server = Serve({Respond("200 OK", BrowsePage({"A1"})), Respond("200 OK", c.body)});
+        const StoreSettings settings = SettingsFor(*server, true);
+        Recommendations recommendations(client_, settings, home.Path());
+        ASSERT_TRUE(recommendations.UpdatePage("56109")) << c.body;
+        const std::string page = ReadFile(recommendations.PagePath());
+        const std::string head =
+            "<htm><base target=_Blank><body>" + settings.AssociateFrame("A1") + "<br>";
+        const std::string tail = "</body></htm>";
+        ASSERT_EQ(page.substr(0, head.size()), head) << c.body;
+        ASSERT_EQ(page.substr(page.size() - tail.size()), tail) << c.body;
+        const std::string notice =
+            page.substr(head.size(), page.size() - head.size() - tail.size());
+        EXPECT_EQ(notice.find_first_of("<>\""), std::string::npos) << c.body << " -> " << notice;
+        for (const char* active :
+             {"<script", "<img", "<a", "href=", "onclick=", "onerror=", "onmouseover="}) {
+            EXPECT_EQ(notice.find(active), std::string::npos) << c.body << " -> " << notice;
+        }
+        EXPECT_NE(notice.find(c.readable), std::string::npos) << c.body << " -> " << notice;
+    }
+}
+
+// Our own fallback link is markup, unlike anything fetched.
+TEST_F(RecommendationsTest, TheFallbackNoticeStaysALink) {
+    auto server = Serve({Respond("200 OK", BrowsePage({"A1"})), Respond("404 Not Found", "")});
+    const StoreSettings settings = SettingsFor(*server, true);
+    Recommendations recommendations(client_, settings, home_.Path());
+    ASSERT_TRUE(recommendations.UpdatePage("56109"));
+    EXPECT_EQ(ReadFile(recommendations.PagePath()),
+              ComposeRecommendationsPage(settings.AssociateFrame("A1"),
+                                         Cp("<br><a href=http://127.0.0.1:8003>岚石论坛</a>")));
 }
 
 TEST_F(RecommendationsTest, AFailedDownloadScansTheEarlierFile) {

@@ -34,5 +34,30 @@ INSTANTIATE_TEST_SUITE_P(
         // Escapes typed into the text stay escapes; a lone "%" is escaped itself.
         EncodingCase{"%41%4g%%7e%", "%41%254g%25%7e%25"}, EncodingCase{"", ""}));
 
+TEST(IsWebAddressTest, AcceptsHttpAndHttpsOnly) {
+    const struct {
+        std::string address;
+        bool web;
+    } cases[] = {
+        {"http://127.0.0.1:1/detail/product.asp?prodid=A1", true},
+        {"https://127.0.0.1:1/", true},
+        {"HTTP://127.0.0.1:1/", true},
+        {"hTTpS://127.0.0.1:1/", true},
+        {"file:///etc/passwd", false},
+        {"javascript:alert(1)", false},
+        {"data:text/html,<script>alert(1)</script>", false},
+        {"ftp://127.0.0.1/", false},
+        {"mailto:a@b", false},
+        {"httpx://127.0.0.1/", false},
+        {"http:relative", false},
+        {" http://127.0.0.1/", false},
+        {"//127.0.0.1/", false},
+        {"", false},
+    };
+    for (const auto& c : cases) {
+        EXPECT_EQ(IsWebAddress(c.address), c.web) << c.address;
+    }
+}
+
 } // namespace
 } // namespace vellumo

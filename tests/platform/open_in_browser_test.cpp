@@ -6,6 +6,8 @@
 
 #include <QTest>
 
+#include <stdexcept>
+
 namespace vellumo {
 
 class OpenInBrowserTest : public QObject {
@@ -34,8 +36,42 @@ private slots:
                  QByteArray("http://127.0.0.1:1/search/search.asp?searchWord=A%2F100%25"));
     }
 
+    // Only web addresses reach the desktop; every other scheme is refused with an error
+    // before anything is opened.
+    void OpensHttpAndHttpsAndRefusesEveryOtherScheme() {
+        const struct {
+            const char* address;
+            bool opened;
+        } cases[] = {
+            {"http://127.0.0.1:1/detail/product.asp?prodid=A1&source=vantrel", true},
+            {"https://127.0.0.1:1/forum", true},
+            {"file:///etc/passwd", false},
+            {"javascript:alert(1)", false},
+            {"data:text/html,hello", false},
+            {"ftp://127.0.0.1:1/file", false},
+            {"mailto:someone@127.0.0.1", false},
+            {"http:relative", false},
+        };
+        for (const auto& c : cases) {
+            recorder_.opened.clear();
+            bool refused = false;
+            try {
+                OpenInBrowser(c.address);
+            } catch (const std::runtime_error&) {
+                refused = true;
+            }
+            QVERIFY2(refused != c.opened, c.address);
+            QCOMPARE(recorder_.opened.size(), c.opened ? 1 : 0);
+            if (c.opened) {
+                QCOMPARE(recorder_.opened.front(), QUrl(c.address));
+            }
+        }
+    }
+
 private:
-    testing::BrowserRecorder recorder_;
+    // Every scheme of the cases has a recorder, so that no address reaches the desktop.
+    testing::BrowserRecorder recorder_{
+        {"http", "https", "file", "javascript", "data", "ftp", "mailto"}};
 };
 
 VELLUMO_QTEST(OpenInBrowserTest);
