@@ -1,11 +1,11 @@
 // The program binary itself, started as root the way a container starts it: without the
-// variables that turn the embedded browser's sandbox off. It is driven over Qt's VNC platform
-// through to a listing window with its recommendations panel shown, and must still be alive
-// there with the list in place.
+// variables that turn the embedded browser's sandbox off. It is driven with mouse and
+// keyboard on a display of the test's own through to a listing window with its
+// recommendations panel shown, and must still be alive there with the list in place.
 
 #include "demo_store.h"
 #include "qt_test_main.h"
-#include "vnc_input.h"
+#include "x_session.h"
 
 #include "listing/http_client.h"
 #include "listing/list_file.h"
@@ -16,7 +16,6 @@
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QTcpServer>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -26,25 +25,11 @@ namespace vellumo::testing {
 
 namespace {
 
-// The VNC screen, and where the windows lie on it: both are centred on the screen, the
-// catalogue window 617 x 687 with its browse button 40 high at the top of the 119 pixels wide
-// right column, the listing window 988 x 676 with the save button 152 wide at 824 pixels in
-// its 49 pixels high command bar.
-constexpr QSize kScreen(1280, 1024);
-QPoint CentredWindowAt(QSize window, QPoint inside) {
-    const QPoint centre((kScreen.width() - 1) / 2, (kScreen.height() - 1) / 2);
-    const QPoint windowCentre((window.width() - 1) / 2, (window.height() - 1) / 2);
-    return centre - windowCentre + inside;
-}
-const QPoint kBrowseButton = CentredWindowAt({617, 687}, {617 - 119 / 2, 20});
-const QPoint kSaveButton = CentredWindowAt({988, 676}, {824 + 152 / 2, 49 / 2});
-constexpr quint32 kReturn = 0xFF0D;
-
-quint16 FreeLoopbackPort() {
-    QTcpServer server;
-    server.listen(QHostAddress::LocalHost);
-    return server.serverPort();
-}
+// The browse button, 40 high at the top of the catalogue window's 119 pixels wide right
+// column, and the save button, 152 wide at 824 pixels in the listing window's 49 pixels high
+// command bar; both in their window's client area.
+const QPoint kBrowseButton(617 - 119 / 2, 20);
+const QPoint kSaveButton(824 + 152 / 2, 49 / 2);
 
 // Waits until the file exists or the program ends; true when the file is there.
 bool WaitForFile(const QString& path, const QProcess& program, int timeoutMs) {
@@ -70,15 +55,13 @@ private slots:
         }
         DemoStore store;
         QTemporaryDir home;
-        const quint16 vncPort = FreeLoopbackPort();
-        QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+        XSession session;
+        QVERIFY2(session.Started(), qPrintable(session.Problem()));
+        QProcessEnvironment environment =
+            session.Environment(QProcessEnvironment::systemEnvironment());
         environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
         environment.remove("QTWEBENGINE_CHROMIUM_FLAGS");
         environment.insert("VELLUMO_HOME", home.path());
-        environment.insert("QT_QPA_PLATFORM", QString("vnc:size=%1x%2:port=%3")
-                                                  .arg(kScreen.width())
-                                                  .arg(kScreen.height())
-                                                  .arg(vncPort));
         QProcess program;
         program.setProcessEnvironment(environment);
         program.setProcessChannelMode(QProcess::SeparateChannels);
@@ -91,13 +74,12 @@ private slots:
             program.waitForFinished();
         });
 
-        VncInput input;
-        QVERIFY(input.Connect(vncPort, 30000));
-        QTest::qWait(1000);
         // Browse node 56109, chosen at start, and say yes to the download.
-        input.Click(kBrowseButton);
+        const QString catalogue = session.FindWindow("(Vellumo V2.1)", 30000);
+        QVERIFY2(!catalogue.isEmpty(), errorsSoFar());
+        session.Click(catalogue, kBrowseButton);
         QTest::qWait(1000);
-        input.Press(kReturn);
+        session.Key("Return");
 
         // The recommendations page is written before the listing pages are fetched and shown
         // in the panel after them.
@@ -108,10 +90,12 @@ private slots:
 
         // The list is there: the save button writes it to a file.
         const QString saved = home.filePath("saved.list");
-        input.Click(kSaveButton);
+        const QString listing = session.FindWindow("青藤阅览", 10000);
+        QVERIFY2(!listing.isEmpty(), errorsSoFar());
+        session.Click(listing, kSaveButton);
         QTest::qWait(2000);
-        input.Type(saved);
-        input.Press(kReturn);
+        session.Type(saved);
+        session.Key("Return");
         QVERIFY2(WaitForFile(saved, program, 20000), errorsSoFar());
         QTest::qWait(500);
         HttpClient client;
