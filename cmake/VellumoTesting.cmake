@@ -17,11 +17,11 @@ function(vellumo_add_gtest target)
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
 
-# vellumo_add_fuzzer(<target> SOURCES ... LIBRARIES ... [CORPUS dir])
+# vellumo_add_fuzzer(<target> SOURCES ... LIBRARIES ... [CORPUS dir] [DICT file])
 # Fuzz targets run for a bounded time as part of the test suite.
 set(VELLUMO_FUZZ_SECONDS 30 CACHE STRING "Seconds each fuzz target runs in the test suite")
 function(vellumo_add_fuzzer target)
-    cmake_parse_arguments(ARG "" "CORPUS" "SOURCES;LIBRARIES" ${ARGN})
+    cmake_parse_arguments(ARG "" "CORPUS;DICT" "SOURCES;LIBRARIES" ${ARGN})
     add_executable(${target} ${ARG_SOURCES})
     target_compile_options(${target} PRIVATE -fsanitize=fuzzer)
     target_link_options(${target} PRIVATE -fsanitize=fuzzer)
@@ -29,9 +29,13 @@ function(vellumo_add_fuzzer target)
     # New inputs go into a corpus folder of the build; the checked-in seeds are only read.
     set(work_corpus ${CMAKE_CURRENT_BINARY_DIR}/${target}-corpus)
     file(MAKE_DIRECTORY ${work_corpus})
+    set(dictionary "")
+    if(ARG_DICT)
+        set(dictionary -dict=${ARG_DICT})
+    endif()
     add_test(NAME ${target}
              COMMAND ${target} -max_total_time=${VELLUMO_FUZZ_SECONDS} -rss_limit_mb=2048
-                     ${work_corpus} ${ARG_CORPUS})
+                     ${dictionary} ${work_corpus} ${ARG_CORPUS})
     set_tests_properties(${target} PROPERTIES ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT}"
                          TIMEOUT 600)
 endfunction()

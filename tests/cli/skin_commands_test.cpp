@@ -5,6 +5,8 @@
 #include "skin/data/skin_loader.h"
 #include "skin/data/skin_writer.h"
 
+#include <QImage>
+
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -102,6 +104,7 @@ TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
              "check 156x13 in 12 frames; radio 104x13 in 8 frames",
              "  MenuItem: 120x20, 5 frames, margins 3,3,3,3, tile 0, trans 1",
              "  GroupBox: missing",
+             "clamped values (section, key: value read -> value used):\n  none\n",
          }) {
         EXPECT_NE(result.out.find(line), std::string::npos) << line << "\n" << result.out;
     }
@@ -187,6 +190,36 @@ TEST(SkinCommandTest, UnpackSkipsEntriesThatAreNoPlainFileName) {
     EXPECT_EQ(ReadBytes(temp.Path() / "out" / "skin.ini"), skin::Bytes{'x'});
 }
 
+TEST(SkinCommandTest, InspectListsTheValuesItHadToClamp) {
+    TempFolder temp;
+    fs::create_directory(temp.Path() / "in");
+    QImage border(4, 8, QImage::Format_RGB32);
+    border.fill(Qt::blue);
+    ASSERT_TRUE(
+        border.save(QString::fromStdString((temp.Path() / "in" / "l.bmp").string()), "BMP"));
+    WriteBytes(temp.Path() / "in" / "skin.ini",
+               "[Personality]\nLeft=l.bmp\nLeftFrame=0\nLeftTopHeight=-2147483648\n"
+               "LeftBotHeight=2147483647\n[BUTTON.CLOSE]\nXcoord=-7\nYcoord=99999999\n");
+    ASSERT_EQ(RunCli({"skin", "pack", (temp.Path() / "in").string(), "-o",
+                      (temp.Path() / "h.skn").string()})
+                  .status,
+              0);
+    const auto result = RunCli({"skin", "inspect", (temp.Path() / "h.skn").string()});
+    ASSERT_EQ(result.status, 0) << result.err;
+    EXPECT_NE(result.out.find("  Left: 4 px, image 4x8, 1 frames, fixed 0/8,"), std::string::npos)
+        << result.out;
+    EXPECT_NE(result.out.find("  BUTTON.CLOSE: action 0, align 0, at -7,1048576,"),
+              std::string::npos)
+        << result.out;
+    const size_t start = result.out.find("clamped values");
+    ASSERT_NE(start, std::string::npos) << result.out;
+    EXPECT_EQ(result.out.substr(start), "clamped values (section, key: value read -> value used):\n"
+                                        "  [Personality] LeftFrame: 0 -> 1\n"
+                                        "  [Personality] LeftTopHeight: -2147483648 -> 0\n"
+                                        "  [Personality] LeftBotHeight: 2147483647 -> 8\n"
+                                        "  [BUTTON.CLOSE] Ycoord: 99999999 -> 1048576\n");
+}
+
 struct ErrorCase {
     std::vector<std::string> args;
     int status;
@@ -229,6 +262,54 @@ TEST(SkinCommandTest, ReportsErrorsClearly) {
         EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
     }
     EXPECT_FALSE(fs::exists(temp.Path() / "x.skn"));
+}
+
+// A file of `size` bytes that takes no room on disk.
+void WriteSparse(const fs::path& path, uintmax_t size) {
+    WriteBytes(path, "BM");
+    fs::resize_file(path, size);
+}
+
+TEST(SkinCommandTest, PackRefusesToOverwriteAnInputOrToWriteASkinNoReaderAccepts) {
+    TempFolder temp;
+    const fs::path self = temp.Path() / "self";
+    fs::create_directory(self);
+    const std::string description = "[TitlebarSkin]\nSkinName=Mine\n";
+    WriteBytes(self / "skin.ini", description);
+    WriteBytes(self / "a.bmp", "A");
+    const fs::path big = temp.Path() / "big";
+    fs::create_directory(big);
+    WriteBytes(big / "skin.ini", "");
+    WriteSparse(big / "huge.bmp", 70u << 20);
+    const fs::path sum = temp.Path() / "sum";
+    fs::create_directory(sum);
+    WriteBytes(sum / "skin.ini", "");
+    WriteSparse(sum / "one.bmp", 33u << 20);
+    WriteSparse(sum / "two.bmp", 33u << 20);
+
+    const std::vector<ErrorCase> cases{
+        {{"skin", "pack", self.string(), "-o", (self / "skin.ini").string()},
+         1,
+         "is the input skin.ini of"},
+        {{"skin", "pack", self.string(), "-o", (self / ".." / "self" / "a.bmp").string()},
+         1,
+         "is the input a.bmp of"},
+        {{"skin", "pack", big.string(), "-o", (temp.Path() / "big.skn").string()},
+         1,
+         "huge.bmp holds 73400320 bytes, more than a skin of at most 67108864 bytes can hold"},
+        {{"skin", "pack", sum.string(), "-o", (temp.Path() / "sum.skn").string()},
+         1,
+         "the skin would unpack to 69206072 bytes, more than the 67108864 a reader accepts"},
+    };
+    for (const auto& [args, status, message] : cases) {
+        const auto result = RunCli(args);
+        EXPECT_EQ(result.status, status) << args[4];
+        EXPECT_NE(result.err.find(message), std::string::npos) << result.err;
+    }
+    EXPECT_EQ(ReadBytes(self / "skin.ini"), skin::Bytes(description.begin(), description.end()));
+    EXPECT_EQ(ReadBytes(self / "a.bmp"), skin::Bytes{'A'});
+    EXPECT_FALSE(fs::exists(temp.Path() / "big.skn"));
+    EXPECT_FALSE(fs::exists(temp.Path() / "sum.skn"));
 }
 
 } // namespace

@@ -49,7 +49,8 @@ bool WriteFile(const fs::path& path, const Bytes& bytes) {
     }
 }
 
-// Shows the skin engine's message on stderr, its carriage return as a line break.
+// Shows the skin engine's message on stderr, its carriage return as a line break, and keeps
+// the values the loader clamped.
 class TerminalReport : public skin::SkinReport {
 public:
     explicit TerminalReport(std::string file) : file_(std::move(file)) {}
@@ -60,6 +61,9 @@ public:
                   << " is refused (not a skin container of version 20000):\n"
                   << shown << "\n";
     }
+    void NoteClampedValue(const skin::ClampedValue& value) override { clamped.push_back(value); }
+
+    std::vector<skin::ClampedValue> clamped;
 
 private:
     std::string file_;
@@ -112,6 +116,20 @@ int Pack(const std::string& folder, const std::string& output) {
     std::sort(images.begin(), images.end());
     std::vector<std::string> names{descriptions.front()};
     names.insert(names.end(), images.begin(), images.end());
+    for (const std::string& name : names) {
+        if (fs::equivalent(output, fs::path(folder) / name, error)) {
+            std::cerr << "vellumo-cli skin: the output " << output << " is the input " << name
+                      << " of " << folder << "; choose a file outside the inputs\n";
+            return kFailure;
+        }
+        const auto size = fs::file_size(fs::path(folder) / name, error);
+        if (!error && size > skin::TLZH::kMaxImageSize) {
+            std::cerr << "vellumo-cli skin: " << name << " holds " << size
+                      << " bytes, more than a skin of at most " << skin::TLZH::kMaxImageSize
+                      << " bytes can hold\n";
+            return kFailure;
+        }
+    }
     std::vector<skin::SkinEntry> entries;
     for (const std::string& name : names) {
         const auto bytes = ReadFile(fs::path(folder) / name);
@@ -265,6 +283,18 @@ void PrintElements(const skin::SkinData& data) {
     }
 }
 
+// The description values the loader had to bring within their images, as it used them.
+void PrintClampedValues(const std::vector<skin::ClampedValue>& clamped) {
+    std::cout << "clamped values (section, key: value read -> value used):\n";
+    if (clamped.empty()) {
+        std::cout << "  none\n";
+    }
+    for (const skin::ClampedValue& value : clamped) {
+        std::cout << "  [" << value.section << "] " << value.key << ": " << value.read << " -> "
+                  << value.used << "\n";
+    }
+}
+
 int Inspect(const std::string& file) {
     const auto bytes = ReadFile(file);
     if (!bytes) {
@@ -287,6 +317,7 @@ int Inspect(const std::string& file) {
     PrintColours(data);
     PrintCaptionButtons(data);
     PrintElements(data);
+    PrintClampedValues(report.clamped);
     return kSuccess;
 }
 
@@ -325,8 +356,11 @@ const Command kSkinCommand{
     "                        .ini) and .bmp images into a skin file of container version 20000.\n"
     "unpack FILE.skn -o DIR  writes every entry of a skin file into DIR (created when missing).\n"
     "inspect FILE.skn        lists the entries with their sizes and describes the skin: border\n"
-    "                        thicknesses, colours, caption buttons and which elements exist.\n"
-    "Exit status 1 for a missing or unreadable file and for a refused skin file.\n",
+    "                        thicknesses, colours, caption buttons, which elements exist and\n"
+    "                        the description values clamped to fit their images.\n"
+    "pack refuses an output that is one of its inputs and a skin larger than a reader accepts.\n"
+    "Exit status 1 for a missing or unreadable file, for a refused skin file and for a refused\n"
+    "pack; 2 for wrong arguments.\n",
     RunSkin};
 
 } // namespace vellumo::cli

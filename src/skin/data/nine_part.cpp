@@ -10,6 +10,20 @@ using detail::ForEachTile;
 using detail::Opaque;
 using detail::StretchCopy;
 
+namespace {
+
+// Margins cut to the frame they are taken from, so that every piece lies inside it and
+// every sum of two margins fits an int.
+Margins WithinFrame(Margins m, QSize frame) {
+    m.left = std::clamp(m.left, 0, frame.width());
+    m.right = std::clamp(m.right, 0, frame.width());
+    m.top = std::clamp(m.top, 0, frame.height());
+    m.bottom = std::clamp(m.bottom, 0, frame.height());
+    return m;
+}
+
+} // namespace
+
 QRect FrameRect(const QImage& image, FrameLayout layout, int count, int frame) {
     count = std::max(count, 1);
     frame = std::clamp(frame, 1, count);
@@ -30,6 +44,7 @@ QImage RenderNinePart(QSize size, const QImage& image, Margins m, FrameLayout la
     }
     const QImage source = Opaque(image);
     const QRect f = FrameRect(source, layout, count, frame);
+    m = WithinFrame(m, f.size());
     const int w = size.width(), h = size.height();
     if (w < m.left + m.right) {
         m.left = m.right = 0;
@@ -99,8 +114,13 @@ void DrawThreePart(QPainter& canvas, QRect target, const QImage& image, FrameLay
     }
     const QImage source = Opaque(image);
     const QRect f = FrameRect(source, layout, count, frame);
+    leftMargin = std::clamp(leftMargin, 0, f.width());
+    rightMargin = std::clamp(rightMargin, 0, f.width());
     const int w = target.width(), h = target.height();
     QImage composed(target.size(), QImage::Format_ARGB32);
+    if (composed.isNull()) {
+        return;
+    }
     composed.fill(Qt::transparent);
     StretchCopy(composed, QRect(0, 0, leftMargin, h), source,
                 QRect(f.left(), f.top(), leftMargin, f.height()));
@@ -138,7 +158,7 @@ void DrawTransparent(QPainter& device, QRect target, const QImage& bitmap, TColo
 }
 
 void TileBitmap(QPainter& canvas, QRect target, const QImage& image, QRect source) {
-    source &= image.rect();
+    source = detail::Inside(source, image);
     ForEachTile(target, source.size(), [&](QPoint at) { canvas.drawImage(at, image, source); });
 }
 

@@ -1,23 +1,54 @@
 #include "skin/data/pixels.h"
 
+#include <algorithm>
+#include <cstdint>
+
 namespace vellumo::skin::detail {
 
+namespace {
+
+// The pixels [first, last] of a rectangle's side, cut to [0, size); empty when first > last.
+struct Run {
+    int64_t first;
+    int64_t last;
+    int64_t Length() const { return last - first + 1; }
+    bool IsEmpty() const { return first > last; }
+};
+
+Run Within(int64_t first, int64_t last, int64_t size) {
+    return {std::max<int64_t>(first, 0), std::min<int64_t>(last, size - 1)};
+}
+
+} // namespace
+
+QRect Inside(QRect rect, const QImage& image) {
+    const Run x = Within(rect.left(), rect.right(), image.width());
+    const Run y = Within(rect.top(), rect.bottom(), image.height());
+    if (x.IsEmpty() || y.IsEmpty()) {
+        return QRect();
+    }
+    return QRect(QPoint(static_cast<int>(x.first), static_cast<int>(y.first)),
+                 QPoint(static_cast<int>(x.last), static_cast<int>(y.last)));
+}
+
 void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect) {
-    fromRect &= from.rect();
-    if (toRect.isEmpty() || fromRect.isEmpty()) {
+    const Run sx = Within(fromRect.left(), fromRect.right(), from.width());
+    const Run sy = Within(fromRect.top(), fromRect.bottom(), from.height());
+    const Run dx{toRect.left(), toRect.right()};
+    const Run dy{toRect.top(), toRect.bottom()};
+    if (sx.IsEmpty() || sy.IsEmpty() || dx.IsEmpty() || dy.IsEmpty()) {
         return;
     }
-    const QRect visible = toRect & to.rect();
-    const int64_t dw = toRect.width(), dh = toRect.height();
-    const int64_t sw = fromRect.width(), sh = fromRect.height();
-    for (int y = visible.top(); y <= visible.bottom(); ++y) {
-        const int64_t dy = y - toRect.top();
-        const int sy = fromRect.top() + static_cast<int>((2 * dy + 1) * sh / (2 * dh));
-        const auto* source = reinterpret_cast<const QRgb*>(from.constScanLine(sy));
-        auto* target = reinterpret_cast<QRgb*>(to.scanLine(y));
-        for (int x = visible.left(); x <= visible.right(); ++x) {
-            const int64_t dx = x - toRect.left();
-            target[x] = source[fromRect.left() + static_cast<int>((2 * dx + 1) * sw / (2 * dw))];
+    const Run vx = Within(dx.first, dx.last, to.width());
+    const Run vy = Within(dy.first, dy.last, to.height());
+    for (int64_t y = vy.first; y <= vy.last; ++y) {
+        const int64_t row = sy.first + (2 * (y - dy.first) + 1) * sy.Length() / (2 * dy.Length());
+        const auto* source =
+            reinterpret_cast<const QRgb*>(from.constScanLine(static_cast<int>(row)));
+        auto* target = reinterpret_cast<QRgb*>(to.scanLine(static_cast<int>(y)));
+        for (int64_t x = vx.first; x <= vx.last; ++x) {
+            target[x] =
+                source[sx.first + (2 * (x - dx.first) + 1) * sx.Length() / (2 * dx.Length())];
         }
     }
 }

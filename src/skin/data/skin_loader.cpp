@@ -30,10 +30,26 @@ QImage LoadSkinImage(const TSkinReader& reader, std::string_view value) {
 
 namespace {
 
+// Positions and shifts (caption button coordinates, caption text shifts) keep their meaning
+// within this distance, far past any screen, so that the window arithmetic on them cannot
+// overflow.
+constexpr int kFarthestPosition = 1 << 20;
+
+// The extent of an image along the way its frames or margins run. Without an image nothing
+// is read, and a margin is only a length in window arithmetic, held like a position.
+enum class Along { Width, Height };
+
+int Extent(const QImage& image, Along along) {
+    if (image.isNull()) {
+        return kFarthestPosition;
+    }
+    return along == Along::Width ? image.width() : image.height();
+}
+
 class SkinLoader {
 public:
-    SkinLoader(const TSkinReader& reader, const TQuickIni& ini, SkinData& data)
-        : reader_(reader), ini_(ini), data_(data) {}
+    SkinLoader(const TSkinReader& reader, const TQuickIni& ini, SkinData& data, SkinReport& report)
+        : reader_(reader), ini_(ini), data_(data), report_(report) {}
 
     void Load() {
         data_.SkinName = ini_.ReadString("TitlebarSkin", "SkinName", "");
@@ -67,19 +83,48 @@ private:
         return ParseColour(Text(section, key), fallback);
     }
 
+    // `read` brought within low .. high (low when high is below it); a value that had to
+    // change is reported with the key it came from.
+    int Clamp(std::string_view section, std::string_view key, int read, int low, int high) const {
+        const int used = std::clamp(read, low, std::max(low, high));
+        if (used != read) {
+            report_.NoteClampedValue({std::string(section), std::string(key), read, used});
+        }
+        return used;
+    }
+    // A fixed margin of an image: 0 .. the image's extent.
+    int Margin(std::string_view section, std::string_view key, int fallback, const QImage& image,
+               Along along) const {
+        return Clamp(section, key, Integer(section, key, fallback), 0, Extent(image, along));
+    }
+    // A number of frames: at least 1, and no more than the image has pixels to cut.
+    int FrameCount(std::string_view section, std::string_view key, int read, const QImage& image,
+                   Along along) const {
+        return Clamp(section, key, read, 1, Extent(image, along));
+    }
+    int Position(std::string_view section, std::string_view key) const {
+        return Clamp(section, key, Integer(section, key, 0), -kFarthestPosition, kFarthestPosition);
+    }
+
     void LoadBorders() {
         for (TDataSkinBorder* border :
              {&data_.LeftBorder, &data_.RightBorder, &data_.TopBorder, &data_.BottomBorder}) {
             const std::string& b = border->Name;
             border->Image = Image("Personality", b);
-            border->FrameCount = Integer("Personality", b + "Frame", 1);
+            // Top and bottom strips run across and stack their frames; the side strips run
+            // down and hold their frames side by side.
+            const bool across = border == &data_.TopBorder || border == &data_.BottomBorder;
+            const Along frames = across ? Along::Height : Along::Width;
+            const Along length = across ? Along::Width : Along::Height;
+            border->FrameCount =
+                FrameCount("Personality", b + "Frame", Integer("Personality", b + "Frame", 1),
+                           border->Image, frames);
             border->Tile = Integer("Personality", b + "Stretch", 1);
             border->Trans = Integer("Personality", b + "Trans", 1);
-            const int start = Integer("Personality", b + "TopHeight", 0);
-            const int end = Integer("Personality", b + "BotHeight", 0);
             // The two keys give the fixed lengths at the start and the end of the strip,
             // whichever way it runs.
-            const bool across = border == &data_.TopBorder || border == &data_.BottomBorder;
+            const int start = Margin("Personality", b + "TopHeight", 0, border->Image, length);
+            const int end = Margin("Personality", b + "BotHeight", 0, border->Image, length);
             border->LeftWidth = across ? start : 0;
             border->RightWidth = across ? end : 0;
             border->TopHeight = across ? 0 : start;
@@ -144,14 +189,15 @@ private:
         button.Name = AsciiUpper(section);
         button.Action = Integer(section, "Action", 0);
         button.Align = Integer(section, "Align", 0);
-        button.Xcoord = Integer(section, "Xcoord", 0);
-        button.Ycoord = Integer(section, "Ycoord", 0);
+        button.Xcoord = Position(section, "Xcoord");
+        button.Ycoord = Position(section, "Ycoord");
         button.Visibility = Integer(section, "Visibility", 0);
         button.Visibility1 = Integer(section, "Visibility1", button.Action == -1 ? -1 : 0);
         button.CombineOp = Integer(section, "CombineOp", -1);
-        button.FrameCount = Integer(section, "frame", 0);
         button.Image = Image(section, "ButtonImage");
-        if (button.FrameCount != 0) {
+        const int frames = Integer(section, "frame", 0);
+        if (frames != 0) {
+            button.FrameCount = FrameCount(section, "frame", frames, button.Image, Along::Width);
             return;
         }
         button.FrameCount = 6;
@@ -178,24 +224,32 @@ private:
         element.PressedColour2 = Colour(section, "PressedColour2", text);
     }
 
+    // The margins of the element's image, read once the image is known.
     void ReadMargins(std::string_view section, TDataSkinObject& element) const {
-        element.LeftWidth = Integer(section, "LeftWidth", 0);
-        element.RightWidth = Integer(section, "RightWidth", 0);
-        element.TopHeight = Integer(section, "TopHeight", 0);
-        element.BottomHeight = Integer(section, "BottomHeight", 0);
+        const QImage& image = element.Image;
+        element.LeftWidth = Margin(section, "LeftWidth", 0, image, Along::Width);
+        element.RightWidth = Margin(section, "RightWidth", 0, image, Along::Width);
+        element.TopHeight = Margin(section, "TopHeight", 0, image, Along::Height);
+        element.BottomHeight = Margin(section, "BottomHeight", 0, image, Along::Height);
         element.Trans = Integer(section, "Trans", 0);
+    }
+
+    // A glyph strip's frame key; 0 leaves the count to be derived from the strip.
+    int GlyphFrameCount(std::string_view key, const QImage& strip) const {
+        const int frames = Integer("Buttons", key, 0);
+        return frames == 0 ? 0 : FrameCount("Buttons", key, frames, strip, Along::Width);
     }
 
     void LoadButtons() {
         TDataSkinButton& b = data_.Buttons;
-        ReadMargins("Buttons", b);
         b.Image = Image("Buttons", "Bitmap");
+        ReadMargins("Buttons", b);
         b.Tile = Integer("Buttons", "Tile", 0);
         b.CheckImage = Image("Buttons", "CheckButton");
         b.RadioImage = Image("Buttons", "RadioButton");
         ReadColours("Buttons", b);
-        b.RadioFrameCount = Integer("Buttons", "RadioButtonFrame", 0);
-        b.CheckFrameCount = Integer("Buttons", "CheckButtonFrame", 0);
+        b.RadioFrameCount = GlyphFrameCount("RadioButtonFrame", b.RadioImage);
+        b.CheckFrameCount = GlyphFrameCount("CheckButtonFrame", b.CheckImage);
         b.HasNormalColour2 = !Text("Buttons", "NormalColour2").empty();
         b.HasMouseOverColour2 = !Text("Buttons", "MouseOverColour2").empty();
         b.HasPressedColour2 = !Text("Buttons", "PressedColour2").empty();
@@ -204,15 +258,15 @@ private:
     void LoadTitle() {
         TDataSkinTitle& t = data_.Title;
         t.Image = Image("Personality", "TextBack");
-        t.LeftWidth = Integer("Personality", "TextShift", 0);
-        t.TopHeight = Integer("Personality", "TextShiftVert", 0);
-        t.RightWidth = Integer("Personality", "TextRightClip", 0);
+        t.LeftWidth = Position("Personality", "TextShift");
+        t.TopHeight = Position("Personality", "TextShiftVert");
+        t.RightWidth = Position("Personality", "TextRightClip");
         t.BottomHeight = 0;
         t.TextAlignment = Integer("Personality", "TextAlignment", 0);
         t.TextBackground = Integer("Personality", "Textbackground", 0);
         t.FontHeight = Integer("Fonts", "FontHeight", 14);
-        t.TextBackLeft = Integer("Personality", "TXTBackleft", 0);
-        t.TextBackRight = Integer("Personality", "TXTBackRight", 0);
+        t.TextBackLeft = Margin("Personality", "TXTBackleft", 0, t.Image, Along::Width);
+        t.TextBackRight = Margin("Personality", "TXTBackRight", 0, t.Image, Along::Width);
         t.ActiveTextColour = TDataSkinTitle::kNotGiven;
         t.InactiveTextColour = TDataSkinTitle::kNotGiven;
         ReadRGB("Personality", "ActiveText", t.ActiveTextColour);
@@ -240,12 +294,15 @@ private:
         Element& e = slot.emplace();
         e.Name = section;
         e.Image = LoadSkinImage(reader_, imageName);
-        e.FrameCount = info.frameCount != 0 ? info.frameCount : Integer(section, "FrameCount", 3);
+        e.FrameCount = info.frameCount != 0
+                           ? info.frameCount
+                           : FrameCount(section, "FrameCount", Integer(section, "FrameCount", 3),
+                                        e.Image, Along::Width);
         if (info.keys == KeySet::MenuBar) {
             e.TopHeight = e.BottomHeight = 0;
             e.Tile = Integer(section, "TileMenu", 0);
-            e.LeftWidth = Integer(section, "TileLeftMenu", 1);
-            e.RightWidth = Integer(section, "TileRightMenu", 1);
+            e.LeftWidth = Margin(section, "TileLeftMenu", 1, e.Image, Along::Width);
+            e.RightWidth = Margin(section, "TileRightMenu", 1, e.Image, Along::Width);
             return;
         }
         if (info.keys != KeySet::Border) {
@@ -267,8 +324,8 @@ private:
         }
         if constexpr (std::is_same_v<Element, TDataSkinBoxLabel>) {
             e.BackgroundAlignment = Integer(section, "BackgroundAlignment", 0);
-            e.BackgroundLeftShift = Integer(section, "BackgroundLeftShift", 0);
-            e.BackgroundRightShift = Integer(section, "BackgroundRightShift", 0);
+            e.BackgroundLeftShift = Position(section, "BackgroundLeftShift");
+            e.BackgroundRightShift = Position(section, "BackgroundRightShift");
         }
         if constexpr (std::is_same_v<Element, TDataSkinBorder>) {
             if (&slot == &data_.ComboButton && !e.Image.isNull()) {
@@ -291,6 +348,7 @@ private:
     const TSkinReader& reader_;
     const TQuickIni& ini_;
     SkinData& data_;
+    SkinReport& report_;
 };
 
 } // namespace
@@ -308,7 +366,7 @@ bool LoadSkin(std::span<const uint8_t> skinFile, SkinData& data, SkinReport& rep
     loaded.MenuGlyphs = data.MenuGlyphs;
     loaded.FallbackIcon = data.FallbackIcon;
     loaded.NcPaintEnabled = data.NcPaintEnabled;
-    SkinLoader(reader, ini, loaded).Load();
+    SkinLoader(reader, ini, loaded, report).Load();
     data = std::move(loaded);
     return true;
 }

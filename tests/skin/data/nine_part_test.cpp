@@ -1,8 +1,11 @@
 #include "skin/data/nine_part.h"
 
+#include "skin/data/pixels.h"
 #include "skin_builder.h"
 
 #include <gtest/gtest.h>
+
+#include <climits>
 
 namespace vellumo::skin {
 namespace {
@@ -147,6 +150,61 @@ TEST(DrawElementTest, UsesTheElementsMarginsTileAndTrans) {
     element.Trans = 0;
     EXPECT_EQ(Drawn(5, 3, [&](QPainter& p) { DrawElement(p, QRect(0, 0, 5, 3), 1, 1, element); }),
               (Rows{"abbbc", "d...f", "ghhhi"}));
+}
+
+// The routines get margins straight from callers; whatever they are given, they cut only
+// inside the frame: a margin past the frame acts as the frame's edge, a negative one as 0.
+TEST(HostileArgumentsTest, MarginsOutsideTheFrameActAsItsEdges) {
+    const QImage strip = Art(kStrip); // frames of 6 x 5
+    struct Case {
+        Margins given;
+        Margins meant;
+    };
+    const Case cases[] = {
+        {{INT_MIN, INT_MIN, INT_MIN, INT_MIN}, {0, 0, 0, 0}},
+        {{-1, 2, -7, 1}, {0, 2, 0, 1}},
+        {{INT_MAX, INT_MAX, INT_MAX, INT_MAX}, {6, 5, 6, 5}},
+        {{INT_MAX, INT_MIN, 1, INT_MAX}, {6, 0, 1, 5}},
+    };
+    for (const auto& [given, meant] : cases) {
+        for (const QSize size : {QSize(1, 1), QSize(9, 6), QSize(40, 13)}) {
+            for (const CentreFill centre : {CentreFill::Stretch, CentreFill::Tile}) {
+                EXPECT_EQ(RenderNinePart(size, strip, given, FrameLayout::SideBySide, centre, 2, 2),
+                          RenderNinePart(size, strip, meant, FrameLayout::SideBySide, centre, 2, 2))
+                    << given.left << "," << given.top << " at " << size.width();
+            }
+            const auto threePart = [&](int left, int right) {
+                return Drawn(size.width(), size.height(), [&](QPainter& p) {
+                    DrawThreePart(p, QRect(QPoint(0, 0), size), strip, FrameLayout::SideBySide,
+                                  Transparency::Opaque, 2, 2, left, right);
+                });
+            };
+            EXPECT_EQ(threePart(given.left, given.right), threePart(meant.left, meant.right));
+        }
+    }
+}
+
+TEST(HostileArgumentsTest, SourceRectanglesAreCutToTheImage) {
+    const QImage image = Art({"ab", "cd"});
+    const QRect everything(QPoint(INT_MIN, INT_MIN), QPoint(INT_MAX, INT_MAX));
+    EXPECT_EQ(
+        Drawn(5, 3, [&](QPainter& p) { TileBitmap(p, QRect(0, 0, 5, 3), image, everything); }),
+        (Rows{"ababa", "cdcdc", "ababa"}));
+    QImage target(3, 2, QImage::Format_RGB32);
+    target.fill(Art({"#"}).pixel(0, 0));
+    detail::StretchCopy(target, QRect(QPoint(1, INT_MIN), QPoint(INT_MAX, INT_MAX)), image,
+                        everything);
+    // The visible rows lie half way down the huge target, the columns at its left end.
+    EXPECT_EQ(ArtOf(target), (Rows{"#cc", "#cc"}));
+    detail::StretchCopy(target, QRect(0, 0, 3, 2), image, QRect(QPoint(1, 1), QPoint(INT_MAX, 9)));
+    EXPECT_EQ(ArtOf(target), (Rows{"ddd", "ddd"}));
+}
+
+TEST(HostileArgumentsTest, TilesNearTheLargestIntegerDoNotWrapAround) {
+    int places = 0;
+    detail::ForEachTile(QRect(QPoint(INT_MAX - 2, INT_MAX - 1), QPoint(INT_MAX, INT_MAX)),
+                        QSize(2, 2), [&](QPoint) { ++places; });
+    EXPECT_EQ(places, 2);
 }
 
 } // namespace

@@ -1,4 +1,5 @@
 #include "skin/data/skin_reader.h"
+#include "skin/data/skin_writer.h"
 
 #include "skin_builder.h"
 
@@ -146,6 +147,17 @@ TEST(SkinReaderTest, AFailedReadForgetsTheEarlierContainer) {
     ASSERT_TRUE(reader.ReadSkin(RawSkinFile(20000, "a.bmp", {1}, "a"), report));
     EXPECT_FALSE(reader.ReadSkin(RawSkinFile(1, "a.bmp", {1}, "a"), report));
     EXPECT_TRUE(reader.GetEntry("a.bmp").empty());
+}
+
+// The writer makes no container a reader would refuse: the longest image it writes is
+// exactly the longest one a reader decodes.
+TEST(SkinWriterTest, WritesImagesUpToTheReadersLimitAndNoLonger) {
+    // 16 header bytes, "a.bmp" with its CR LF, one size word.
+    const size_t overhead = 16 + 7 + 4;
+    std::vector<SkinEntry> entries{{"a.bmp", Bytes(TLZH::kMaxImageSize - overhead, 'x')}};
+    EXPECT_EQ(WriteContainer(entries).size(), TLZH::kMaxImageSize);
+    entries.front().bytes.push_back('x');
+    EXPECT_THROW(WriteContainer(entries), std::invalid_argument);
 }
 
 } // namespace

@@ -11,11 +11,13 @@
 
 namespace vellumo::skin::testing {
 
-// Remembers every message the skin engine shows.
+// Remembers every message the skin engine shows and every value the loader clamped.
 class RecordingReport : public SkinReport {
 public:
     void ShowMessage(const std::string& text) override { messages.push_back(text); }
+    void NoteClampedValue(const ClampedValue& value) override { clamped.push_back(value); }
     std::vector<std::string> messages;
+    std::vector<ClampedValue> clamped;
 };
 
 // The image as the bytes of a BMP file.
