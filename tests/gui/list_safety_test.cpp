@@ -15,18 +15,10 @@
 #include <QRadioButton>
 
 #include <fstream>
-#include <sstream>
 
 namespace vellumo::testing {
 
 namespace {
-
-std::string ReadBytes(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 // A saved list of node 56109 (the node chosen at start-up) of about 4,500 bytes.
 std::vector<std::string> SavedLines() {
@@ -57,7 +49,7 @@ private slots:
         QDir(program.home.path()).mkdir("data");
         const QString saved = program.Path("data/56109");
         WriteListFile(saved.toStdString(), SavedLines());
-        const std::string before = ReadBytes(saved);
+        const std::string before = ReadFile(saved);
         QVERIFY(before.size() > 4000);
 
         program.dialogs.answers = {Dialogs::Answer::No, Dialogs::Answer::Yes};
@@ -68,7 +60,7 @@ private slots:
 
         program.form3->close();
         QVERIFY(program.form1->isVisible());
-        QCOMPARE(ReadBytes(saved), before);
+        QCOMPARE(ReadFile(saved), before);
         QVERIFY(program.dialogs.errors.isEmpty());
         QVERIFY(program.dialogs.unexpected.isEmpty());
     }

@@ -17,19 +17,9 @@
 #include <QLabel>
 #include <QLineEdit>
 
-#include <fstream>
-#include <sstream>
-
 namespace vellumo::testing {
 
 namespace {
-
-std::string ReadBytes(const QString& path) {
-    std::ifstream file(path.toStdString(), std::ios::binary);
-    std::stringstream bytes;
-    bytes << file.rdbuf();
-    return bytes.str();
-}
 
 const QString kSameListQuestion = QString::fromUtf8("是否装载上一次显示？");
 const QString kSavedListQuestion = QString::fromUtf8("发现已保存的数据。是否装载？");
@@ -84,7 +74,7 @@ private slots:
 
         // The recommendations show the store's bestsellers of the node.
         QVERIFY(form3.findChild<QWidget*>("WebBrowser1") != nullptr);
-        const std::string page = ReadBytes(program.Path("tmp/tmp.htm"));
+        const std::string page = ReadFile(program.Path("tmp/tmp.htm"));
         QVERIFY(page.find("<iframe src=\"" + store.Host() + "/union/asso_product.asp?prodid=") !=
                 std::string::npos);
 
@@ -97,12 +87,12 @@ private slots:
                  std::vector<std::string>{chosen});
         program.dialogs.files = {program.Path("chosen.list")};
         ProgramUnderTest::Click(program.Find<Panel>(form3, "PanelSave"));
-        QCOMPARE(ReadBytes(program.Path("chosen.list")), chosen + "\r\n");
+        QCOMPARE(ReadFile(program.Path("chosen.list")), chosen + "\r\n");
 
         // Closing saves the full list under the node and brings the catalogue window back.
         form3.close();
         QVERIFY(form1.isVisible());
-        QCOMPARE(ReadBytes(program.Path("data/1160")), JoinListText(expected));
+        QCOMPARE(ReadFile(program.Path("data/1160")), JoinListText(expected));
 
         // The same node again: first the list the window still holds, then the saved file.
         WriteListFile(program.Path("data/1160").toStdString(), {"saved one", "saved two"});

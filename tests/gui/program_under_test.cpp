@@ -1,6 +1,10 @@
 #include "program_under_test.h"
 
+#include "platform/file_io.h"
 #include "platform/window_placement.h"
+
+#include <QFile>
+#include <stdexcept>
 
 namespace vellumo::testing {
 
@@ -15,6 +19,14 @@ ProgramUnderTest::ProgramUnderTest() {
 
 void ProgramUnderTest::Click(QWidget& control) {
     QTest::mouseClick(&control, Qt::LeftButton, {}, control.rect().center());
+}
+
+std::string ReadFile(const QString& path) {
+    try {
+        return ReadWholeFile(QFile::encodeName(path).toStdString());
+    } catch (const std::runtime_error&) {
+        return {};
+    }
 }
 
 } // namespace vellumo::testing

@@ -11,6 +11,7 @@
 #include <QTest>
 
 #include <memory>
+#include <string>
 
 namespace vellumo::testing {
 
@@ -43,5 +44,8 @@ struct ProgramUnderTest {
     // The full path of a file below the program folder.
     QString Path(const QString& relative) const { return home.filePath(relative); }
 };
+
+// The bytes of a file the program wrote; empty when it cannot be read.
+std::string ReadFile(const QString& path);
 
 } // namespace vellumo::testing
