@@ -101,5 +101,19 @@ TEST_F(SkinEngineTest, OnlyARegularFileIsReadAsTheSkinFile) {
     EXPECT_FALSE(linked.Empty());
 }
 
+// A skin file whose border lengths would make the frame painting read outside its images
+// still skins the window at start-up: the lengths are cut to the images, and the window
+// paints.
+TEST_F(SkinEngineTest, BorderLengthsBeyondTheImagesStillSkinTheWindowAtStartUp) {
+    StartSkin(*form, TestSkin("LeftTopHeight=-2147483648\nLeftBotHeight=-2147483648\n"
+                              "RightTopHeight=2147483647\nTopTopHeight=2147483647\n"));
+    form->show();
+    form->activateWindow();
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    const QImage shown = form->grab().toImage();
+    EXPECT_EQ(shown.pixel(0, shown.height() / 2) & 0xFFFFFF, kActiveBorder);
+}
+
 } // namespace
 } // namespace vellumo::skin::testing
