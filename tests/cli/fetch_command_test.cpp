@@ -9,6 +9,7 @@
 #include <gtest/gtest.h>
 
 #include <arpa/inet.h>
+#include <chrono>
 #include <cstdlib>
 #include <filesystem>
 #include <netinet/in.h>
@@ -131,6 +132,24 @@ TEST_F(FetchCommandTest, AnUnreachableStoreIsAFailureWithItsReason) {
         << result.err;
     EXPECT_NE(result.err.find("vellumo-cli fetch: no page arrived"), std::string::npos)
         << result.err;
+}
+
+// A store that takes the connection and never answers ends the tool at the request's time
+// limit, as a failed first request.
+TEST_F(FetchCommandTest, AStoreThatNeverAnswersEndsTheRunAtTheTimeLimit) {
+    testing::LoopbackServer silent([](const std::string&) {
+        testing::RawResponse response;
+        response.stall = true;
+        return response;
+    });
+    setenv("VELLUMO_REQUEST_TIMEOUT", "1", 1);
+    const auto started = std::chrono::steady_clock::now();
+    const auto result = RunCli({"fetch", "56109", "--store", silent.Origin()});
+    const auto took = std::chrono::steady_clock::now() - started;
+    unsetenv("VELLUMO_REQUEST_TIMEOUT");
+    EXPECT_EQ(result.status, 1) << result.err;
+    EXPECT_NE(result.err.find("time-out"), std::string::npos) << result.err;
+    EXPECT_LT(took, std::chrono::seconds(15));
 }
 
 // "http://127.0.0.1:PORT" with a port that nobody listens on: one the system handed out
