@@ -1,7 +1,8 @@
 #include "listing/cookie_jar.h"
 
+#include "text/ascii.h"
+
 #include <algorithm>
-#include <cctype>
 
 namespace vellumo {
 
@@ -18,13 +19,6 @@ std::string_view Trim(std::string_view text) {
     return text;
 }
 
-std::string Lower(std::string_view text) {
-    std::string lower(text);
-    std::transform(lower.begin(), lower.end(), lower.begin(),
-                   [](unsigned char c) { return static_cast<char>(std::tolower(c)); });
-    return lower;
-}
-
 // True when the attributes behind the first ";" ask for the cookie to be removed:
 // "Max-Age" of 0 or less.
 bool AsksForRemoval(std::string_view attributes) {
@@ -33,7 +27,7 @@ bool AsksForRemoval(std::string_view attributes) {
         const std::string_view attribute = Trim(attributes.substr(0, end));
         const size_t equals = attribute.find('=');
         if (equals != std::string_view::npos &&
-            Lower(Trim(attribute.substr(0, equals))) == "max-age") {
+            AsciiLower(Trim(attribute.substr(0, equals))) == "max-age") {
             const std::string_view value = Trim(attribute.substr(equals + 1));
             if (!value.empty() &&
                 (value.front() == '-' || value.find_first_not_of('0') == std::string_view::npos)) {
@@ -94,7 +88,7 @@ void CookieJar::SetCookie(std::string_view host, std::string_view headerValue) {
         return;
     }
 
-    const std::string key = Lower(host);
+    const std::string key = AsciiLower(host);
     auto hostCookies = hosts_.find(key);
     if (hostCookies == hosts_.end()) {
         if (remove) {
@@ -145,7 +139,7 @@ void CookieJar::SetCookie2(std::string_view host, std::string_view headerValue) 
 }
 
 std::string CookieJar::CookieHeader(std::string_view host) const {
-    const auto hostCookies = hosts_.find(Lower(host));
+    const auto hostCookies = hosts_.find(AsciiLower(host));
     std::string header;
     if (hostCookies == hosts_.end()) {
         return header;

@@ -1,11 +1,11 @@
 #include "listing/http_client.h"
 
 #include "listing/http_address.h"
+#include "text/ascii.h"
 
 #include <curl/curl.h>
 
 #include <algorithm>
-#include <cctype>
 #include <chrono>
 #include <mutex>
 
@@ -18,19 +18,6 @@ constexpr const char* kUserAgent = "Mozilla/3.0 (compatible; Indy Library)";
 void InitCurlOnce() {
     static std::once_flag once;
     std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
-}
-
-bool StartsWithNoCase(std::string_view text, std::string_view prefix) {
-    if (text.size() < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (std::tolower(static_cast<unsigned char>(text[i])) !=
-            std::tolower(static_cast<unsigned char>(prefix[i]))) {
-            return false;
-        }
-    }
-    return true;
 }
 
 // What one request gathers while curl runs it.
@@ -47,13 +34,13 @@ struct Exchange {
 size_t OnHeader(char* data, size_t size, size_t count, void* context) {
     auto& exchange = *static_cast<Exchange*>(context);
     const std::string_view line(data, size * count);
-    if (StartsWithNoCase(line, "HTTP/")) {
+    if (StartsWithIgnoringCase(line, "HTTP/")) {
         exchange.hasLocation = false;
-    } else if (StartsWithNoCase(line, "Location:")) {
+    } else if (StartsWithIgnoringCase(line, "Location:")) {
         exchange.hasLocation = true;
-    } else if (StartsWithNoCase(line, "Set-Cookie2:")) {
+    } else if (StartsWithIgnoringCase(line, "Set-Cookie2:")) {
         exchange.cookies->SetCookie2(*exchange.host, line.substr(12));
-    } else if (StartsWithNoCase(line, "Set-Cookie:")) {
+    } else if (StartsWithIgnoringCase(line, "Set-Cookie:")) {
         exchange.cookies->SetCookie(*exchange.host, line.substr(11));
     }
     return size * count;

@@ -1,5 +1,7 @@
 #include "listing/notice_text.h"
 
+#include "text/ascii.h"
+
 #include <algorithm>
 #include <array>
 
@@ -9,39 +11,11 @@ namespace {
 
 constexpr size_t kLongestReferenceName = 32;
 
-bool IsAsciiLetter(char c) {
-    return (c >= 'a' && c <= 'z') || (c >= 'A' && c <= 'Z');
-}
-
-bool IsAsciiDigit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool IsHexDigit(char c) {
-    return IsAsciiDigit(c) || (c >= 'a' && c <= 'f') || (c >= 'A' && c <= 'F');
-}
-
-char AsciiLower(char c) {
-    return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-}
-
-bool StartsWithIgnoringCase(std::string_view text, size_t at, std::string_view prefix) {
-    if (text.size() - at < prefix.size()) {
-        return false;
-    }
-    for (size_t i = 0; i < prefix.size(); ++i) {
-        if (AsciiLower(text[at + i]) != prefix[i]) {
-            return false;
-        }
-    }
-    return true;
-}
-
-// The position of the first `marker` (lower case) at or after `from`, ignoring ASCII case,
+// The position of the first `marker` at or after `from`, ignoring ASCII case,
 // or npos.
 size_t FindIgnoringCase(std::string_view text, size_t from, std::string_view marker) {
     for (size_t at = from; at < text.size(); ++at) {
-        if (StartsWithIgnoringCase(text, at, marker)) {
+        if (StartsWithIgnoringCase(text.substr(at), marker)) {
             return at;
         }
     }

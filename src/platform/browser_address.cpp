@@ -1,5 +1,7 @@
 #include "platform/browser_address.h"
 
+#include "text/ascii.h"
+
 namespace vellumo {
 
 namespace {
@@ -24,28 +26,10 @@ bool MustBeEncoded(unsigned char byte) {
     }
 }
 
-bool IsHexDigit(char c) {
-    return (c >= '0' && c <= '9') || (c >= 'A' && c <= 'F') || (c >= 'a' && c <= 'f');
-}
-
 // A "%" that starts no escape cannot appear in an address as it is.
 bool IsLonePercent(std::string_view address, size_t at) {
     return address[at] == '%' && (at + 2 >= address.size() || !IsHexDigit(address[at + 1]) ||
                                   !IsHexDigit(address[at + 2]));
-}
-
-bool StartsWithIgnoringCase(std::string_view text, std::string_view lowerPrefix) {
-    if (text.size() < lowerPrefix.size()) {
-        return false;
-    }
-    for (size_t at = 0; at < lowerPrefix.size(); ++at) {
-        const char c = text[at];
-        const char lower = c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
-        if (lower != lowerPrefix[at]) {
-            return false;
-        }
-    }
-    return true;
 }
 
 } // namespace

@@ -163,7 +163,8 @@ TEST_F(RecommendationsTest, TheNoticeBecomesTextInThePage) {
         {"Tom &amp; Jerry &#20013; AT&T 1 < 2 &lt;b&gt;",
          "Tom &amp; Jerry &#20013; AT&amp;T 1 &lt; 2 &lt;b&gt;"},
         {"Kept \"quoted\" > text", "Kept &quot;quoted&quot; &gt; text"},
-        {Cp("公告<b>新版本</b>") + "<a href=\"http://x/\" onclick=\"steal()\"", Cp("公告新版本")},
+        {Cp("公告<b>新版本</b>") + "<a href=\"http://127.0.0.1/\" onclick=\"steal()\"",
+         Cp("公告新版本")},
         {"Text<script>alert(1)", "Text"},
     };
     for (const Case& c : cases) {

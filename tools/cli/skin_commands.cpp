@@ -7,7 +7,7 @@
 #include "skin/data/skin_loader.h"
 #include "skin/data/skin_reader.h"
 #include "skin/data/skin_writer.h"
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <algorithm>
 #include <filesystem>
@@ -81,7 +81,7 @@ std::optional<std::pair<std::string, std::string>> InputAndOutput(std::span<char
 }
 
 bool HasEnding(std::string name, std::string_view ending) {
-    name = skin::AsciiLower(name);
+    name = AsciiLower(name);
     return name.size() >= ending.size() && name.ends_with(ending);
 }
 
@@ -98,7 +98,7 @@ int Pack(const std::string& folder, const std::string& output) {
         if (!item.is_regular_file()) {
             continue;
         }
-        if (skin::AsciiLower(name).find(".ini") != std::string::npos) {
+        if (AsciiLower(name).find(".ini") != std::string::npos) {
             descriptions.push_back(name);
         } else if (HasEnding(name, ".bmp")) {
             images.push_back(name);

@@ -32,23 +32,23 @@ QRect Inside(QRect rect, const QImage& image) {
 }
 
 void StretchCopy(QImage& to, QRect toRect, const QImage& from, QRect fromRect) {
-    const Run sx = Within(fromRect.left(), fromRect.right(), from.width());
-    const Run sy = Within(fromRect.top(), fromRect.bottom(), from.height());
+    const QRect source = Inside(fromRect, from);
     const Run dx{toRect.left(), toRect.right()};
     const Run dy{toRect.top(), toRect.bottom()};
-    if (sx.IsEmpty() || sy.IsEmpty() || dx.IsEmpty() || dy.IsEmpty()) {
+    if (source.isEmpty() || dx.IsEmpty() || dy.IsEmpty()) {
         return;
     }
     const Run vx = Within(dx.first, dx.last, to.width());
     const Run vy = Within(dy.first, dy.last, to.height());
     for (int64_t y = vy.first; y <= vy.last; ++y) {
-        const int64_t row = sy.first + (2 * (y - dy.first) + 1) * sy.Length() / (2 * dy.Length());
-        const auto* source =
+        const int64_t row =
+            source.top() + (2 * (y - dy.first) + 1) * source.height() / (2 * dy.Length());
+        const auto* sourceLine =
             reinterpret_cast<const QRgb*>(from.constScanLine(static_cast<int>(row)));
         auto* target = reinterpret_cast<QRgb*>(to.scanLine(static_cast<int>(y)));
         for (int64_t x = vx.first; x <= vx.last; ++x) {
-            target[x] =
-                source[sx.first + (2 * (x - dx.first) + 1) * sx.Length() / (2 * dx.Length())];
+            target[x] = sourceLine[source.left() +
+                                   (2 * (x - dx.first) + 1) * source.width() / (2 * dx.Length())];
         }
     }
 }

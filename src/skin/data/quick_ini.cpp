@@ -1,7 +1,7 @@
 #include "skin/data/quick_ini.h"
 
 #include "skin/data/skin_reader.h"
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <algorithm>
 

@@ -4,7 +4,7 @@
 #include "skin/data/quick_ini.h"
 #include "skin/data/skin_colours.h"
 #include "skin/data/skin_elements.h"
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <algorithm>
 #include <array>

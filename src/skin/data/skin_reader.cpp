@@ -1,6 +1,6 @@
 #include "skin/data/skin_reader.h"
 
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <algorithm>
 

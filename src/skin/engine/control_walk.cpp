@@ -3,7 +3,7 @@
 #include "skin/controls/skin_control.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <QAbstractScrollArea>
 #include <QAbstractSpinBox>

@@ -1,6 +1,6 @@
 #include "skin/rules/menu_geometry.h"
 
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <algorithm>
 

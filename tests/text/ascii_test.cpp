@@ -1,8 +1,8 @@
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
 #include <gtest/gtest.h>
 
-namespace vellumo::skin {
+namespace vellumo {
 namespace {
 
 TEST(AsciiCase, OnlyTheAsciiLettersChange) {
@@ -31,5 +31,13 @@ TEST(AsciiCase, OnlyTheAsciiLettersChange) {
     EXPECT_EQ(AsciiLower('\xD1'), '\xD1');
 }
 
+TEST(AsciiCase, PrefixesCompareWithoutTheCaseOfTheirLetters) {
+    EXPECT_TRUE(StartsWithIgnoringCase("HTTPS://store", "https://"));
+    EXPECT_TRUE(StartsWithIgnoringCase("set-cookie: a=1", "Set-Cookie:"));
+    EXPECT_TRUE(StartsWithIgnoringCase("any", ""));
+    EXPECT_FALSE(StartsWithIgnoringCase("http", "http://"));
+    EXPECT_FALSE(StartsWithIgnoringCase("\xC8ttp://", "http://"));
+}
+
 } // namespace
-} // namespace vellumo::skin
+} // namespace vellumo

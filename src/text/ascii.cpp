@@ -1,6 +1,6 @@
-#include "skin/rules/ascii_case.h"
+#include "text/ascii.h"
 
-namespace vellumo::skin {
+namespace vellumo {
 
 char AsciiLower(char c) {
     return c >= 'A' && c <= 'Z' ? static_cast<char>(c - 'A' + 'a') : c;
@@ -14,6 +14,18 @@ std::string AsciiLower(std::string_view text) {
     return lower;
 }
 
+bool StartsWithIgnoringCase(std::string_view text, std::string_view prefix) {
+    if (text.size() < prefix.size()) {
+        return false;
+    }
+    for (size_t i = 0; i < prefix.size(); ++i) {
+        if (AsciiLower(text[i]) != AsciiLower(prefix[i])) {
+            return false;
+        }
+    }
+    return true;
+}
+
 std::string AsciiUpper(std::string_view text) {
     std::string upper(text);
     for (char& c : upper) {
@@ -24,4 +36,4 @@ std::string AsciiUpper(std::string_view text) {
     return upper;
 }
 
-} // namespace vellumo::skin
+} // namespace vellumo
