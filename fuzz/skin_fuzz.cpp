@@ -3,19 +3,11 @@
 // announce more than 256 KiB are skipped so every run stays short; the refusal of lengths
 // above the decoder's limit is covered by the unit tests.
 #include "skin/data/skin_loader.h"
+#include "skin_builder.h"
 #include "skin_paint.h"
 
 #include <cstddef>
 #include <cstdint>
-
-namespace {
-
-class IgnoreReport : public vellumo::skin::SkinReport {
-public:
-    void ShowMessage(const std::string&) override {}
-};
-
-} // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
     using namespace vellumo::skin;
@@ -23,7 +15,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
         return 0;
     }
     SkinData skin;
-    IgnoreReport report;
+    testing::RecordingReport report;
     if (!LoadSkin(std::span(data, size), skin, report)) {
         return 0;
     }
