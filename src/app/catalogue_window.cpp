@@ -311,7 +311,7 @@ void TForm1::PanelOnlineViewClick() {
             values_.listing.LastPage = kMaxPage;
         }
         hide();
-        Form3->StartListing(values_.listing.CurrentNodeId, values_.listing.SortType);
+        Form3->StartListing();
         ShowListWindow();
     } catch (...) {
         ShowAndActivate(*this);

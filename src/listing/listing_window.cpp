@@ -126,7 +126,8 @@ QWidget* TForm3::BuildCommandBar() {
     return bar;
 }
 
-void TForm3::StartListing(const std::string& nodeId, int sortType) {
+void TForm3::StartListing() {
+    const std::string nodeId = choice_.CurrentNodeId;
     if (nodeId.empty()) {
         return;
     }
@@ -148,10 +149,10 @@ void TForm3::StartListing(const std::string& nodeId, int sortType) {
     };
     try {
         progress_->Run([&](const std::atomic<bool>& cancel, const ProgressWindow::Report& report) {
-            pageChanged = recommendations_.UpdatePage(choice_.CurrentNodeId, &cancel);
+            pageChanged = recommendations_.UpdatePage(nodeId, &cancel);
             listStarted = true;
-            outcome = run_.StartListing(nodeId, sortType, choice_.FirstPage, choice_.LastPage,
-                                        lines, report, &cancel);
+            outcome = run_.StartListing(nodeId, choice_.SortType, choice_.FirstPage,
+                                        choice_.LastPage, lines, report, &cancel);
         });
     } catch (...) {
         showResults();

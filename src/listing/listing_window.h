@@ -33,12 +33,12 @@ public:
     TForm3(const ListingChoice& choice, Dialogs& dialogs, HttpClient& http,
            const StoreSettings& settings, QWidget& catalogueWindow);
 
-    // Downloads the listing of a node (pages FirstPage to LastPage of the listing choice)
-    // into ListBox1, the recommendations first, all on a worker thread while the progress
-    // window is shown. An empty node id does nothing. A node id that is not a number, and
-    // any error of the recommendations or of parsing, reach the caller; the lines parsed
-    // before such an error stay in ListBox1. Cancelling keeps the lines so far.
-    void StartListing(const std::string& nodeId, int sortType);
+    // Downloads the listing of the chosen node (node, sort order and pages FirstPage to
+    // LastPage of the listing choice) into ListBox1, the recommendations first, all on a worker
+    // thread while the progress window is shown. An empty node id does nothing. A node id that is
+    // not a number, and any error of the recommendations or of parsing, reach the caller; the lines
+    // parsed before such an error stay in ListBox1. Cancelling keeps the lines so far.
+    void StartListing();
     // Builds and shows the recommendations page unless it already holds frames.
     void ShowRecommendations();
     // Replaces ListBox1's lines by those of a list file.

@@ -79,19 +79,18 @@ void FormAttachment::RestoreFormColour() {
 }
 
 void FormAttachment::AddFrameMargins() {
-    if (!marginsSet_) {
+    if (!savedMargins_) {
         savedMargins_ = window_.contentsMargins();
-        marginsSet_ = true;
     }
     const FrameThickness& t = frame_.thickness;
-    window_.setContentsMargins(savedMargins_ +
+    window_.setContentsMargins(*savedMargins_ +
                                QMargins(t.left, t.top + frame_.menuBarHeight, t.right, t.bottom));
 }
 
 void FormAttachment::RemoveFrameMargins() {
-    if (marginsSet_) {
-        window_.setContentsMargins(savedMargins_);
-        marginsSet_ = false;
+    if (savedMargins_) {
+        window_.setContentsMargins(*savedMargins_);
+        savedMargins_.reset();
     }
 }
 
@@ -103,8 +102,8 @@ void FormAttachment::FitToSkin(FitMode mode, const TDataSkinTitle& title,
     // The client size: what the window holds inside the frame it has now.
     QSize client = clientAtAttach_;
     if (mode == FitMode::KeepClient) {
-        client = marginsSet_ ? window_.size().shrunkBy(window_.contentsMargins() - savedMargins_)
-                             : window_.size();
+        client = savedMargins_ ? window_.size().shrunkBy(window_.contentsMargins() - *savedMargins_)
+                               : window_.size();
     }
     AddFrameMargins();
     if (frame_.windowState == WindowState::Maximized) {
@@ -138,20 +137,19 @@ int FormAttachment::WidenDialogForCaption(int width, const TDataSkinTitle& title
     // box sets its fixed size again from its layout at every request.
     QLayout& layout = *window_.layout();
     savedLayoutMargins_ = layout.contentsMargins();
-    layoutWidened_ = true;
     const int growth = widening.width - width;
-    layout.setContentsMargins(savedLayoutMargins_ +
+    layout.setContentsMargins(*savedLayoutMargins_ +
                               QMargins(widening.childShift, 0, growth - widening.childShift, 0));
     return widening.width;
 }
 
 void FormAttachment::GiveBack() {
     const QSize outer = window_.size();
-    const bool hadMargins = marginsSet_;
+    const bool hadMargins = savedMargins_.has_value();
     RemoveFrameMargins();
-    if (layoutWidened_) {
-        window_.layout()->setContentsMargins(savedLayoutMargins_);
-        layoutWidened_ = false;
+    if (savedLayoutMargins_) {
+        window_.layout()->setContentsMargins(*savedLayoutMargins_);
+        savedLayoutMargins_.reset();
     }
     window_.setMouseTracking(savedMouseTracking_);
     if (hadMargins && frame_.state != AttachState::Destroying) {

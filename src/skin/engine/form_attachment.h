@@ -7,6 +7,7 @@
 #include <QMargins>
 #include <QSize>
 
+#include <optional>
 #include <string>
 
 class QFont;
@@ -71,10 +72,9 @@ private:
     FormFrameState& frame_;
     const WindowOrigin origin_;
     QSize clientAtAttach_;
-    QMargins savedMargins_;
-    bool marginsSet_ = false;
-    QMargins savedLayoutMargins_;
-    bool layoutWidened_ = false;
+    // The window's and its layout's own margins while the frame's are added to them.
+    std::optional<QMargins> savedMargins_;
+    std::optional<QMargins> savedLayoutMargins_;
     bool savedMouseTracking_ = false;
     bool ownCursor_ = false;
     QColor savedColour_;

@@ -1,6 +1,6 @@
 #include "skin/engine/frame_painter.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 #include "skin/data/nine_part.h"
 #include "skin/data/qt_geometry.h"
 #include "skin/data/region.h"
@@ -44,6 +44,11 @@ QImage FramePainter::RenderBorder(const TDataSkinBorder& border, const SkinData&
     return RenderNinePart(size, border.Image, margins, LayoutOf(border, data),
                           BorderTiles(border.Tile) ? CentreFill::Tile : CentreFill::Stretch,
                           border.FrameCount, frame);
+}
+
+void FramePainter::SetCaption(std::string cp936) {
+    captionShown_ = FromCp936(cp936);
+    captionText_ = std::move(cp936);
 }
 
 void FramePainter::Paint(QPainter& painter, const QWidget& window, const SkinData& data,
@@ -109,7 +114,6 @@ void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window, con
                                           : data.SkinColours.TitleTextNoActive));
     const QFontMetrics metrics(captionFont_);
     const QString prefix = QString::fromLatin1(kCaptionPrefix.data(), kCaptionPrefix.size());
-    const QString caption = QString::fromStdString(Cp936ToUtf8(captionText_));
     CaptionTextStyle style;
     style.textShift = t.LeftWidth;
     style.textShiftVert = t.TopHeight;
@@ -122,7 +126,7 @@ void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window, con
     facts.popup = window.windowType() == Qt::Dialog;
     facts.rightButtonsLeft = buttons_.RightButtonsLeft();
     const WinRect placed =
-        PlaceCaptionText(ToWinRect(band), metrics.horizontalAdvance(prefix + ' ' + caption),
+        PlaceCaptionText(ToWinRect(band), metrics.horizontalAdvance(prefix + ' ' + captionShown_),
                          metrics.height(), style, facts);
     textRect_ = ToQRect(placed);
     if (!t.Image.isNull()) {
@@ -135,7 +139,8 @@ void FramePainter::DrawCaptionText(QPainter& painter, const QWidget& window, con
     if (textArea.width() <= 0) {
         return;
     }
-    const QString shown = metrics.elidedText(prefix + caption, Qt::ElideRight, textArea.width());
+    const QString shown =
+        metrics.elidedText(prefix + captionShown_, Qt::ElideRight, textArea.width());
     painter.drawText(textArea,
                      Qt::TextSingleLine | Qt::AlignTop |
                          (frame_.rightToLeft ? Qt::AlignRight : Qt::AlignLeft),

@@ -10,6 +10,7 @@
 #include <QRect>
 #include <QRegion>
 #include <QSize>
+#include <QString>
 
 #include <optional>
 #include <string>
@@ -30,7 +31,7 @@ public:
     FramePainter(const FormFrameState& frame, CaptionButtonRow& buttons);
 
     // The caption as code page 936 bytes; the title band shows it from the next paint.
-    void SetCaption(std::string cp936) { captionText_ = std::move(cp936); }
+    void SetCaption(std::string cp936);
     const std::string& Caption() const { return captionText_; }
     const QFont& CaptionFont() const { return captionFont_; }
 
@@ -54,6 +55,7 @@ private:
     const FormFrameState& frame_;
     CaptionButtonRow& buttons_;
     std::string captionText_; // code page 936
+    QString captionShown_;    // the same text as Qt draws it
     QFont captionFont_;
     QImage titleBitmap_;
     QRect textRect_;

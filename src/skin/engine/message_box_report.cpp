@@ -1,6 +1,6 @@
 #include "skin/engine/message_box_report.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 
 #include <QApplication>
 #include <QMessageBox>
@@ -8,9 +8,8 @@
 namespace vellumo::skin {
 
 void MessageBoxReport::ShowMessage(const std::string& text) {
-    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(),
-                    QString::fromStdString(Cp936ToUtf8(text)), QMessageBox::Ok,
-                    QApplication::activeWindow());
+    QMessageBox box(QMessageBox::NoIcon, QApplication::applicationName(), FromCp936(text),
+                    QMessageBox::Ok, QApplication::activeWindow());
     box.exec();
 }
 

@@ -311,11 +311,7 @@ bool TSkinManage::SkinWindow(QWidget* window) {
                                                                    : WindowOrigin::Foreign);
     TWinSkinForm& attached = *formSkin;
     formSkins_.push_back(std::move(formSkin));
-    if (isForm) {
-        attached.AttachForm(*skinData);
-    } else {
-        attached.Attach(*skinData);
-    }
+    attached.Attach(*skinData);
     QCoreApplication::postEvent(window, new QEvent(SkinEventType(SKIN_MSG_ACTIVATE)));
     return true;
 }

@@ -1,6 +1,6 @@
 #include "skin/engine/win_skin_form.h"
 
-#include "platform/code_page.h"
+#include "platform/qt_text.h"
 #include "skin/controls/skin_control.h"
 #include "skin/engine/control_walk.h"
 #include "skin/engine/skin_events.h"
@@ -28,7 +28,7 @@ BorderImageSize SizeOf(const TDataSkinBorder& border) {
 
 // Caption texts are kept as code page 936 bytes; at most 1000 characters are read.
 std::string CaptionOf(const QWidget& w) {
-    return Utf8ToCp936(w.windowTitle().left(1000).toStdString());
+    return ToCp936(w.windowTitle().left(1000));
 }
 
 bool IsMouseEvent(QEvent::Type type) {
@@ -71,12 +71,6 @@ const skin::SkinData* TWinSkinForm::CurrentSkin() const {
     return skinData_.isNull() || skinData_->Empty() ? nullptr : &skinData_->Data();
 }
 
-void TWinSkinForm::AttachForm(TSkinData& skinData) {
-    Attach(skinData);
-    attachment_.SaveFormColour();
-    attachment_.SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
-}
-
 void TWinSkinForm::Attach(TSkinData& skinData) {
     if (attached_) {
         return;
@@ -112,6 +106,10 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     if (auto* bar = w.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
         bar != nullptr && FrameSkinning()) {
         menuSkin_ = std::make_unique<TWinSkinMenu>(*bar, skinData);
+    }
+    if (origin_ == WindowOrigin::OwnForm) {
+        attachment_.SaveFormColour();
+        attachment_.SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
     }
     w.update();
 }
@@ -149,10 +147,11 @@ void TWinSkinForm::CaptureIcon() {
 }
 
 void TWinSkinForm::ComputeFrameMetrics() {
-    if (skinData_.isNull() || skinData_->Empty()) {
+    const skin::SkinData* skin = CurrentSkin();
+    if (skin == nullptr) {
         return;
     }
-    const skin::SkinData& data = skinData_->Data();
+    const skin::SkinData& data = *skin;
     frame_.thickness =
         ComputeFrameThickness(SizeOf(data.LeftBorder), SizeOf(data.TopBorder),
                               SizeOf(data.RightBorder), SizeOf(data.BottomBorder), frame_.kind);
@@ -277,7 +276,7 @@ void TWinSkinForm::UpdateFrame() {
 
 bool TWinSkinForm::PaintingAllowed() const {
     return (frame_.state == AttachState::Active || frame_.state == AttachState::Reskinning) &&
-           frame_.kind != FrameKind::Frameless && FrameSkinning() && !skinData_->Empty();
+           frame_.kind != FrameKind::Frameless && FrameSkinning() && CurrentSkin() != nullptr;
 }
 
 FrameSnapshot TWinSkinForm::Snapshot() const {

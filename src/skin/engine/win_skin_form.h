@@ -59,9 +59,8 @@ public:
     TWinSkinForm(QWidget& window, WindowOrigin origin);
     ~TWinSkinForm() override;
 
-    // Takes a form over: as Attach, and the form's colour becomes the skin's ButtonFace.
-    void AttachForm(TSkinData& skinData);
-    // Takes the window over: frame facts, caption off, frame thicknesses, children.
+    // Takes the window over: frame facts, caption off, frame thicknesses, children; a form of
+    // the program also takes the skin's ButtonFace as its colour.
     void Attach(TSkinData& skinData);
 
     void ComputeFrameMetrics();
