@@ -54,3 +54,22 @@ function(vellumo_add_qtest target)
     set_tests_properties(${target} PROPERTIES
                          ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}" TIMEOUT 600)
 endfunction()
+
+# The tests that look at the screen share one display of their own with a window manager
+# (tests/screen/screen-session), started and stopped as the CTest fixture "screen_session".
+# They run one at a time, since windows of two tests on one desktop would cover each other.
+set(VELLUMO_SCREEN_SESSION ${PROJECT_SOURCE_DIR}/tests/screen/screen-session)
+set(VELLUMO_SCREEN_SESSION_DIR ${PROJECT_BINARY_DIR}/screen-session)
+
+# vellumo_add_screen_test(<target> [ENVIRONMENT var=value ...])
+# Registers an existing executable as a test on the screen session's display; it exits 77
+# (skipped) when the session could not be started.
+function(vellumo_add_screen_test target)
+    cmake_parse_arguments(ARG "" "" "ENVIRONMENT" ${ARGN})
+    add_test(NAME ${target}
+             COMMAND ${VELLUMO_SCREEN_SESSION} run ${VELLUMO_SCREEN_SESSION_DIR}
+                     $<TARGET_FILE:${target}>)
+    set_tests_properties(${target} PROPERTIES
+        FIXTURES_REQUIRED screen_session RESOURCE_LOCK screen_session SKIP_RETURN_CODE 77
+        TIMEOUT 600 ENVIRONMENT "${VELLUMO_TEST_ENVIRONMENT};${ARG_ENVIRONMENT}")
+endfunction()

@@ -1,7 +1,7 @@
 // Saves screenshots of the two windows, as an X server shows them, into
 // build/screenshots/: the catalogue window after start-up and the listing window after a
-// run against the demo store. Runs under Xvfb (the test script starts one when there is no
-// display) and reports itself skipped when there is no display at all.
+// run against the demo store. Runs on the screen session's display and reports itself
+// skipped when there is no display at all.
 
 #include "demo_store.h"
 #include "program_under_test.h"
@@ -63,7 +63,7 @@ private:
 int main(int argc, char** argv) {
     constexpr int kSkipped = 77;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("skipped: no X display (the test script runs this under Xvfb)");
+        std::puts("skipped: no X display");
         return kSkipped;
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);

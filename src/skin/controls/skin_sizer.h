@@ -4,7 +4,8 @@
 
 namespace vellumo::skin {
 
-// Size grips of dialogs: a face-coloured square framed by a ButtonShadow line.
+// Size grips of dialogs: a face-coloured square framed by a ButtonShadow line, kept in the
+// corner of the window's contents, inside the skin's frame.
 class TSkinSizer : public TSkinControl {
     Q_OBJECT
 

@@ -62,20 +62,27 @@ void FormAttachment::SetCaptionRemoved(bool removed) {
     frame_.captionRemoved = removed;
 }
 
-void FormAttachment::SaveFormColour() {
-    savedColour_ = window_.palette().color(window_.backgroundRole());
-}
-
-void FormAttachment::SetFormColour(const QColor& colour) {
+void FormAttachment::TakeFaceColour(const QColor& face) {
+    if (!savedPalette_) {
+        savedPalette_ = window_.palette();
+        hadOwnPalette_ = window_.testAttribute(Qt::WA_SetPalette);
+    }
     QPalette palette = window_.palette();
-    palette.setColor(window_.backgroundRole(), colour);
+    palette.setColor(window_.backgroundRole(), face);
+    if (origin_ == WindowOrigin::Foreign) {
+        palette.setColor(QPalette::Window, face);
+        palette.setColor(QPalette::Button, face);
+    }
     window_.setPalette(palette);
 }
 
-void FormAttachment::RestoreFormColour() {
-    if (savedColour_.isValid()) {
-        SetFormColour(savedColour_);
+void FormAttachment::GiveFaceColourBack() {
+    if (!savedPalette_) {
+        return;
     }
+    // An empty palette lets the window inherit the application's again.
+    window_.setPalette(hadOwnPalette_ ? *savedPalette_ : QPalette());
+    savedPalette_.reset();
 }
 
 void FormAttachment::AddFrameMargins() {

@@ -3,13 +3,14 @@
 #include "skin/data/skin_data.h"
 #include "skin/engine/form_frame_state.h"
 
-#include <QColor>
 #include <QMargins>
+#include <QPalette>
 #include <QSize>
 
 #include <optional>
 #include <string>
 
+class QColor;
 class QFont;
 class QWidget;
 
@@ -43,10 +44,11 @@ public:
     void RemoveCaption();
     void RestoreCaption();
 
-    // The form's colour is the colour of its background role.
-    void SaveFormColour();
-    void SetFormColour(const QColor& colour);
-    void RestoreFormColour();
+    // The window's face takes the skin's face colour: a form's background, and a foreign
+    // window's background and button face, so that its texts and buttons stand on the colour
+    // the skin paints around them. The palette the window had is noted the first time.
+    void TakeFaceColour(const QColor& face);
+    void GiveFaceColourBack();
 
     // Gives the window contents margins for the frame and the outer size around its client;
     // a message box or a dialog with a layout is widened for a long caption.
@@ -77,7 +79,10 @@ private:
     std::optional<QMargins> savedLayoutMargins_;
     bool savedMouseTracking_ = false;
     bool ownCursor_ = false;
-    QColor savedColour_;
+    // The window's palette before it took the face colour, and whether it was its own or
+    // inherited from the application.
+    std::optional<QPalette> savedPalette_;
+    bool hadOwnPalette_ = false;
 };
 
 } // namespace vellumo::skin

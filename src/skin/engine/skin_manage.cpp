@@ -221,12 +221,12 @@ void TSkinManage::SkinAllForms(TSkinData* onlyOwner) {
 }
 
 void TSkinManage::RunAction() {
-    // A request runs once: the timer stops at its first tick.
-    timer_.stop();
+    // A request runs once: the timer stops at the first tick that finds a skin data pending.
     TSkinData* skinData = pendingSkinData_.data();
     if (skinData == nullptr) {
         return;
     }
+    timer_.stop();
     const bool onlyThisForm = skinData->SkinFormtype == sfOnlyThisForm;
     switch (pendingAction_) {
     case SkinAction::SkinOn:

@@ -111,6 +111,8 @@ void TSkinData::ReadSkinStream(std::span<const uint8_t> stream) {
     if (count == 0 || count > stream.size() - 4) {
         return;
     }
+    // New bytes make the skin data empty until they have loaded.
+    data_.Empty = true;
     skinBytes_.assign(stream.begin() + 4, stream.begin() + 4 + count);
     LoadSkin();
 }

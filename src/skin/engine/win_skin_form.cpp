@@ -107,10 +107,7 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
         bar != nullptr && FrameSkinning()) {
         menuSkin_ = std::make_unique<TWinSkinMenu>(*bar, skinData);
     }
-    if (origin_ == WindowOrigin::OwnForm) {
-        attachment_.SaveFormColour();
-        attachment_.SetFormColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
-    }
+    attachment_.TakeFaceColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
     w.update();
 }
 
@@ -196,9 +193,7 @@ void TWinSkinForm::UpdateRegion() {
 }
 
 void TWinSkinForm::SkinChanged() {
-    if (origin_ == WindowOrigin::OwnForm) {
-        attachment_.SetFormColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
-    }
+    attachment_.TakeFaceColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
     for (const QPointer<TSkinControl>& control : controls_) {
         if (!control.isNull()) {
             control->SkinChanged();
@@ -230,7 +225,7 @@ void TWinSkinForm::Unskin() {
     w.removeEventFilter(this);
     attached_ = false;
     ReleaseControls();
-    attachment_.RestoreFormColour();
+    attachment_.GiveFaceColourBack();
     if (!FrameSkinning()) {
         return;
     }
@@ -293,6 +288,9 @@ FrameSnapshot TWinSkinForm::Snapshot() const {
 }
 
 bool TWinSkinForm::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == systemMenu_.get() && event->type() == QEvent::MouseButtonPress) {
+        return HandleSystemMenuPress(static_cast<QMouseEvent&>(*event));
+    }
     if (watched != window_) {
         return false;
     }
@@ -367,6 +365,7 @@ bool TWinSkinForm::HandleWindowChange(QEvent& event) {
         break;
     case QEvent::WindowStateChange:
         ReadWindowState();
+        FollowCaptionStyle();
         break;
     case QEvent::Resize:
         SizeChanged();
@@ -388,6 +387,18 @@ void TWinSkinForm::ActivationChanged(bool active) {
         buttons_.StopHoverWatch();
     }
     UpdateFrame();
+}
+
+// The window system draws the caption of a minimised window itself; otherwise the skin does.
+void TWinSkinForm::FollowCaptionStyle() {
+    if (frame_.state == AttachState::Unattached) {
+        return;
+    }
+    if (frame_.windowState == WindowState::Minimized) {
+        attachment_.RestoreCaption();
+    } else {
+        attachment_.RemoveCaption();
+    }
 }
 
 void TWinSkinForm::SizeChanged() {

@@ -59,8 +59,8 @@ public:
     TWinSkinForm(QWidget& window, WindowOrigin origin);
     ~TWinSkinForm() override;
 
-    // Takes the window over: frame facts, caption off, frame thicknesses, children; a form of
-    // the program also takes the skin's ButtonFace as its colour.
+    // Takes the window over: frame facts, caption off, frame thicknesses, children, and the
+    // skin's ButtonFace as the window's face colour.
     void Attach(TSkinData& skinData);
 
     void ComputeFrameMetrics();
@@ -95,6 +95,7 @@ private:
     void FinishAttach();
     void ActivationChanged(bool active);
     void SizeChanged();
+    void FollowCaptionStyle();
 
     bool FrameSkinning() const;
     bool PaintingAllowed() const;
@@ -112,6 +113,9 @@ private:
 
     // Window commands (win_skin_form_commands.cpp).
     void BuildSystemMenu();
+    // A press on the system menu button while its menu is open, within the double-click
+    // time of the opening, closes the window.
+    bool HandleSystemMenuPress(const QMouseEvent& event);
     void DoCaptionAction(QPoint globalPoint);
     void ApplyStateChange(const StateChange& change);
     void ToggleMaximize();

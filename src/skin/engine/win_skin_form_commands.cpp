@@ -11,6 +11,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMenu>
+#include <QMouseEvent>
 
 namespace vellumo::skin {
 
@@ -69,6 +70,9 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
         if (TSkinManage* manager = TSkinManage::Instance()) {
             manager->SetMenuFlag(true);
         }
+        // While the menu is open it takes the mouse: the second press on its button comes
+        // to the menu.
+        systemMenu_->installEventFilter(this);
         systemMenu_->popup(globalPoint);
         break;
     case SystemMenuRequest::CloseWindow:
@@ -78,6 +82,23 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
     case SystemMenuRequest::Ignore:
         break;
     }
+}
+
+bool TWinSkinForm::HandleSystemMenuPress(const QMouseEvent& event) {
+    const QPoint global = event.globalPosition().toPoint();
+    const TWinSysButton* button = buttons_.At(ToFrameCoordinates(global));
+    if (event.button() != Qt::LeftButton || button == nullptr ||
+        CaptionCommandFor(button->SkinButton.Action) != CaptionCommand::SystemMenu) {
+        return false;
+    }
+    const auto now = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+    if (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
+                                true) != SystemMenuRequest::CloseWindow) {
+        return false; // a later press only closes the menu, as a press outside it does
+    }
+    systemMenu_->hide();
+    CloseWindow();
+    return true;
 }
 
 void TWinSkinForm::CloseWindow() {
@@ -113,7 +134,9 @@ void TWinSkinForm::ToggleMaximize() {
     const StateChange change = skin::ToggleMaximize(frame_.windowState);
     ApplyStateChange(change);
     if (change.command == StateCommand::Maximize) {
-        buttons_.Tracker().Clear();
+        // The button goes with the layout of the maximised caption: it is drawn normal when
+        // it shows again, not in the hot state of the click.
+        buttons_.Tracker().LeaveHot();
     }
 }
 

@@ -1,6 +1,7 @@
 #include "skin/controls/skin_control.h"
 #include "skin_engine_fixture.h"
 
+#include <QApplication>
 #include <QComboBox>
 #include <QFileDialog>
 #include <QLabel>
@@ -8,6 +9,7 @@
 #include <QMdiArea>
 #include <QMdiSubWindow>
 #include <QMessageBox>
+#include <QSizeGrip>
 #include <QTest>
 #include <QTimer>
 #include <QToolButton>
@@ -107,6 +109,27 @@ TEST_F(SkinEngineTest, DialogSkinDataServesDialogsAndMainSkinDataTheForms) {
     box.hide();
 }
 
+TEST_F(SkinEngineTest, ForeignWindowTakesTheFaceColourUntilUnskinned) {
+    TSkinData& skinData = StartSkin(*form, TestSkin());
+    const QColor face = ToQColor(skinData.Data().SkinColours.ButtonFace);
+    const QColor qtFace = QApplication::palette().color(QPalette::Window);
+    ASSERT_NE(face, qtFace);
+    QMessageBox box(QMessageBox::NoIcon, "Question", "Text", QMessageBox::Ok);
+    ShowAndActivate(box);
+    ASSERT_NE(WaitForSkin(box), nullptr);
+    EXPECT_EQ(box.palette().color(QPalette::Window), face);
+    EXPECT_EQ(box.button(QMessageBox::Ok)->palette().color(QPalette::Button), face);
+    // Just inside the frame the box shows the face colour.
+    const QImage shot = box.grab().toImage();
+    EXPECT_EQ(shot.pixelColor(box.contentsRect().topLeft() + QPoint(2, 2)), face);
+    skinData.SetActive(false);
+    (void)QTest::qWaitFor([&] { return TSkinManage::Instance()->FormSkinOf(&box) == nullptr; },
+                          2000);
+    EXPECT_EQ(box.palette().color(QPalette::Window), qtFace);
+    EXPECT_FALSE(box.testAttribute(Qt::WA_SetPalette));
+    box.hide();
+}
+
 TEST_F(SkinEngineTest, FileDialogChildrenAreSkinnedByTheirClass) {
     StartSkin(*form, TestSkin());
     ShowAndActivate(*form);
@@ -138,6 +161,16 @@ TEST_F(SkinEngineTest, FileDialogChildrenAreSkinnedByTheirClass) {
         edits += inCombo ? 0 : 1;
     }
     EXPECT_GT(edits, 0);
+    // The size grip stays in the corner of the contents, inside the frame, also after the
+    // dialog placed it again at a resize.
+    auto* grip = dialog.findChild<QSizeGrip*>();
+    ASSERT_NE(grip, nullptr);
+    const auto gripInCorner = [&] {
+        return grip->geometry().bottomRight() == dialog.contentsRect().bottomRight();
+    };
+    EXPECT_TRUE(gripInCorner());
+    dialog.resize(dialog.size() + QSize(40, 30));
+    EXPECT_TRUE(gripInCorner());
     // Its title follows the window's.
     dialog.setWindowTitle("Open a list");
     dialog.grab();

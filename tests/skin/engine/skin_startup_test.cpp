@@ -28,6 +28,21 @@ TEST_F(SkinEngineTest, MainWindowIsSkinnedAtItsFirstActivationWithoutTheTimer) {
     EXPECT_EQ(std::vector<QWidget*>{form.get()}, manager->Forms());
 }
 
+TEST_F(SkinEngineTest, TimerWaitsWhileNoSkinDataIsPendingAndStopsAfterItsRequest) {
+    TSkinData& skinData = StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    ASSERT_NE(WaitForSkin(*form), nullptr);
+    TSkinManage* manager = TSkinManage::Instance();
+    ASSERT_NE(manager->Started(), 0);
+    manager->RequestAction(SkinAction::NewSkin, 50, skinData);
+    manager->SetPendingSkinData(nullptr);
+    Pump(200);
+    EXPECT_TRUE(manager->TimerActive());
+    manager->SetPendingSkinData(&skinData);
+    Pump(200);
+    EXPECT_FALSE(manager->TimerActive());
+}
+
 TEST_F(SkinEngineTest, SkinStreamKeepsTheSkinFileBytes) {
     const Bytes skin = TestSkin();
     TSkinData skinData(form.get());
@@ -49,6 +64,9 @@ TEST_F(SkinEngineTest, SkinStreamKeepsTheSkinFileBytes) {
     TSkinData other(form.get());
     other.ReadSkinStream(std::vector<uint8_t>{200, 0, 0, 0, 1, 2, 3});
     EXPECT_TRUE(other.Empty());
+    // New bytes that are no skin leave the skin data empty, not the earlier skin in use.
+    skinData.ReadSkinStream(std::vector<uint8_t>{3, 0, 0, 0, 1, 2, 3});
+    EXPECT_TRUE(skinData.Empty());
 }
 
 TEST_F(SkinEngineTest, SkinDataOfItsOwnFormSkinsThatFormWhenLoaded) {

@@ -237,6 +237,24 @@ TEST_F(SkinEngineTest, MaximiseButtonOfMaximisedWindowRestoresItAtOnce) {
     EXPECT_TRUE(form->isMaximized());
     (void)QTest::qWaitFor([&] { return !form->isMaximized(); }, 1000);
     EXPECT_FALSE(form->isMaximized());
+    // The maximise button shows again in its normal look, not in the hot look of its click.
+    form->grab();
+    ASSERT_TRUE(formSkin->Snapshot().buttons[1].visible);
+    EXPECT_EQ(formSkin->Snapshot().buttons[1].state, TNCObject::Normal);
+}
+
+TEST_F(SkinEngineTest, MinimisedWindowHasTheWindowSystemsCaptionBack) {
+    StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    ASSERT_NE(WaitForSkin(*form), nullptr);
+    const auto frameless = [&] {
+        return form->windowHandle()->flags().testFlag(Qt::FramelessWindowHint);
+    };
+    ASSERT_TRUE(frameless());
+    form->showMinimized();
+    EXPECT_FALSE(frameless());
+    form->showNormal();
+    EXPECT_TRUE(frameless());
 }
 
 TEST_F(SkinEngineTest, CloseButtonClosesTheWindowAndHotTracksTheMouse) {
@@ -302,6 +320,40 @@ TEST_F(SkinEngineTest, SecondSystemMenuOpeningClosesOnlyWithACaptionButtonHot) {
     formSkin->ShowSystemMenu(at);
     (void)QTest::qWaitFor([&] { return !form->isVisible(); }, 1000);
     EXPECT_FALSE(form->isVisible());
+}
+
+TEST_F(SkinEngineTest, SecondPressOnTheSystemMenuButtonClosesTheWindowOnlyWhenQuick) {
+    StartSkin(*form, TestSkin("", "[BUTTON.SYSMENU]\r\nAction=3\r\nAlign=0\r\nXcoord=4\r\n"
+                                  "Ycoord=4\r\nframe=3\r\nButtonImage=close.bmp\r\n"));
+    ShowAndActivate(*form);
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    form->grab();
+    ASSERT_TRUE(formSkin->Snapshot().buttons[3].visible);
+    const QPoint button = CentreOf(formSkin->Snapshot().buttons[3].rect);
+    QMenu* menu = formSkin->Snapshot().systemMenu;
+    ASSERT_NE(menu, nullptr);
+    const auto openMenu = [&] {
+        ClickAt(*form, button);
+        return QTest::qWaitFor([&] { return menu->isVisible(); }, 1000);
+    };
+    // An open menu has the mouse grabbed: a press on the button reaches the menu.
+    const auto pressButtonOverMenu = [&] {
+        QTest::mousePress(menu, Qt::LeftButton, {}, menu->mapFromGlobal(form->mapToGlobal(button)));
+    };
+    // A press after the double-click time only closes the menu, as any press outside it.
+    ASSERT_TRUE(openMenu());
+    Pump(QApplication::doubleClickInterval() + 50);
+    pressButtonOverMenu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !menu->isVisible(); }, 1000));
+    Pump(50);
+    EXPECT_TRUE(form->isVisible());
+    // Pressed again at once, while the menu is open, the button closes the window.
+    form->activateWindow();
+    Pump(QApplication::doubleClickInterval() + 50);
+    ASSERT_TRUE(openMenu());
+    pressButtonOverMenu();
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !form->isVisible(); }, 1000));
 }
 
 TEST_F(SkinEngineTest, SystemMenuItemsFollowTheWindowState) {
