@@ -3,6 +3,9 @@
 
 #include "skin/engine/win_skin_form.h"
 
+#include "platform/window_placer.h"
+
+#include <QGuiApplication>
 #include <QMouseEvent>
 #include <QWidget>
 #include <QWindow>
@@ -150,7 +153,8 @@ void TWinSkinForm::StartDrag(HitPart part, QMouseEvent& event) {
     const bool moved =
         handle != nullptr && (part == HitPart::Caption ? handle->startSystemMove()
                                                        : handle->startSystemResize(EdgesOf(part)));
-    if (!moved) {
+    // Where the compositor places windows (Wayland), a drag it refused is not carried out here.
+    if (!moved && WindowPlacerOf(QGuiApplication::platformName()) == WindowPlacer::Program) {
         // The platform does not move the window itself: follow the mouse here.
         dragPart_ = part;
         dragStartGlobal_ = event.globalPosition().toPoint();
