@@ -150,6 +150,7 @@ private slots:
     void SystemMenuShowsASeparatorBeforeClose();
     void MaximiseAndRestoreLeaveTheCaptionButtonsAsTheyWere();
     void SecondSkinLoadLeavesNothingStale();
+    void CaptionAndBorderDragsMoveAndSizeTheWindow();
     void FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame();
 
 private:
@@ -318,6 +319,33 @@ void SkinnedScreenTest::SecondSkinLoadLeavesNothingStale() {
     QCOMPARE(Shot(*form3_), before);
 }
 
+// Under a window manager a press on the caption or a border hands the drag to it; the mouse
+// of the X server drives it from there.
+void SkinnedScreenTest::CaptionAndBorderDragsMoveAndSizeTheWindow() {
+    form3_->activateWindow();
+    QVERIFY(SkinOf(*form3_) != nullptr);
+    const auto drag = [](QPoint from, QPoint by) {
+        MoveMouseTo(from);
+        XDoTool({"mousedown", "1"});
+        for (int step = 1; step <= 4; ++step) {
+            MoveMouseTo(from + by * step / 4);
+        }
+        XDoTool({"mouseup", "1"});
+    };
+    const QRect before = form3_->geometry();
+    drag(form3_->mapToGlobal(QPoint(form3_->width() / 2, 8)), QPoint(-60, -40));
+    QVERIFY(
+        QTest::qWaitFor([&] { return form3_->pos() == before.topLeft() - QPoint(60, 40); }, 5000));
+    QCOMPARE(form3_->size(), before.size());
+    const QRect moved = form3_->geometry();
+    // The window is at its least width: it is made wider.
+    drag(form3_->mapToGlobal(QPoint(form3_->width() - 2, form3_->height() / 2)), QPoint(80, 0));
+    QVERIFY(QTest::qWaitFor([&] { return form3_->width() == moved.width() + 80; }, 5000));
+    QCOMPARE(form3_->pos(), moved.topLeft());
+    QCOMPARE(form3_->height(), moved.height());
+    Save(Shot(*form3_), "skinned-listing-window-dragged.png");
+}
+
 void SkinnedScreenTest::FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame() {
     const FileDialogOptions options{home_.path(), QString::fromUtf8("（列表文件*.list） (*.list)"),
                                     "list"};
@@ -373,6 +401,8 @@ int main(int argc, char** argv) {
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
+    // A blinking caret would make two pictures of the same window differ.
+    QApplication::setCursorFlashTime(0);
     vellumo::skin::testing::SkinnedScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
