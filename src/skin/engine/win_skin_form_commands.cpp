@@ -3,6 +3,8 @@
 
 #include "skin/engine/win_skin_form.h"
 
+#include "platform/qt_text.h"
+#include "skin/data/menu_glyphs.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
 
@@ -21,30 +23,30 @@ void TWinSkinForm::BuildSystemMenu() {
     const std::vector<QImage>& glyphs = skinData_->Data().MenuGlyphs;
     for (const SystemMenuItem& item :
          SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
-        if (item.tag == kSystemMenuSeparatorTag) {
+        if (!item.command) {
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
         }
-        QString text = QString::fromLatin1(item.caption.data(), item.caption.size());
+        QString text = FromCp936(item.caption);
         if (!item.shortcut.empty()) {
-            text += '\t' + QString::fromLatin1(item.shortcut.data(), item.shortcut.size());
+            text += '\t' + FromCp936(item.shortcut);
         }
         QAction* action = systemMenu_->addAction(text);
         action->setProperty("tag", item.tag);
-        if (item.tag < static_cast<int>(glyphs.size())) {
-            action->setIcon(QIcon(QPixmap::fromImage(glyphs[item.tag])));
+        if (const QImage* glyph = MenuGlyphOf(glyphs, *item.command)) {
+            action->setIcon(QIcon(QPixmap::fromImage(*glyph)));
         }
-        switch (item.tag) {
-        case 0:
+        switch (*item.command) {
+        case SystemCommand::Restore:
             connect(action, &QAction::triggered, this, &TWinSkinForm::RestoreWindow);
             break;
-        case 1:
+        case SystemCommand::Maximize:
             connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMaximize);
             break;
-        case 2:
+        case SystemCommand::Minimize:
             connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMinimize);
             break;
-        default:
+        case SystemCommand::Close:
             connect(action, &QAction::triggered, this, &TWinSkinForm::CloseWindow);
             break;
         }

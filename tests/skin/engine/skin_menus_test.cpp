@@ -102,23 +102,27 @@ TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
     TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(*systemMenu);
     ASSERT_NE(popMenu, nullptr);
-    QAction* close = nullptr;
-    QAction* restore = nullptr;
-    for (QAction* action : systemMenu->actions()) {
-        if (action->text().contains("Close")) {
-            close = action;
-        }
-        if (action->text().contains("Restore")) {
-            restore = action;
-        }
+    // Each command in the program's language, with the glyph of its command.
+    const struct {
+        const char* caption;
+        int glyph;
+    } expected[] = {{"还原(&R)", 0}, {"最大化(&X)", 1}, {"最小化(&N)", 2}, {"关闭(&C)", 3}};
+    QList<QAction*> commands = systemMenu->actions();
+    commands.removeIf([](const QAction* action) { return action->isSeparator(); });
+    ASSERT_EQ(commands.size(), static_cast<qsizetype>(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const MenuItemFacts facts = popMenu->FactsOf(*commands[i]);
+        EXPECT_EQ(facts.caption, QString::fromUtf8(expected[i].caption));
+        const QImage glyph =
+            facts.icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(glyph,
+                  Skin().MenuGlyphs[expected[i].glyph].convertToFormat(QImage::Format_ARGB32))
+            << expected[i].caption;
     }
-    ASSERT_NE(close, nullptr);
-    ASSERT_NE(restore, nullptr);
-    const MenuItemFacts closeFacts = popMenu->FactsOf(*close);
-    EXPECT_EQ(closeFacts.caption, " Close ");
+    const MenuItemFacts closeFacts = popMenu->FactsOf(*commands.back());
     EXPECT_EQ(closeFacts.shortcut, "Shift+F4");
-    EXPECT_FALSE(closeFacts.icon.isNull());
     EXPECT_EQ(closeFacts.imageListWidth, 16);
+    QAction* restore = commands.front();
 
     // A normal window cannot be restored: its item is drawn in ButtonShadow.
     ASSERT_FALSE(restore->isEnabled());
