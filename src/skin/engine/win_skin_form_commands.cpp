@@ -7,6 +7,7 @@
 #include "skin/data/menu_glyphs.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
+#include "skin/engine/win_skin_pop_menu.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -66,13 +67,20 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
     const bool buttonHot = buttons_.Hot() != nullptr;
     switch (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
                                     buttonHot)) {
-    case SystemMenuRequest::Open:
+    case SystemMenuRequest::Open: {
         lastSysMenuTick_ = now;
-        if (TSkinManage* manager = TSkinManage::Instance()) {
+        // Without xcSystemMenu, and for an MDI child, the window's own system menu shows, in
+        // the platform's look.
+        const bool skinned =
+            skinData_->SkinControls.Has(xcSystemMenu) && frame_.mdiRole != MdiRole::Child;
+        TWinSkinPopMenu::KeepPlain(*systemMenu_, !skinned);
+        TSkinManage* manager = TSkinManage::Instance();
+        if (manager != nullptr && skinned) {
             manager->SetMenuFlag(true);
         }
         systemMenu_->popup(globalPoint);
         break;
+    }
     case SystemMenuRequest::CloseWindow:
         systemMenu_->hide();
         CloseWindow();

@@ -189,6 +189,32 @@ TEST_F(SkinMenusTest, SeparatorsShowTheSkinsLine) {
     EXPECT_GT(separators, 0);
 }
 
+// Without xcSystemMenu the window's system menu keeps the platform's look: no skin background,
+// border, item painting or measuring. Switched back on, the skin paints it again.
+TEST_F(SkinMenusTest, SystemMenuWithoutSystemMenuSkinningIsPlain) {
+    const QRgb line = SeparatorLineColour(*Skin().MenuItem);
+    const QRgb border = Skin().MenuBackground->Image.pixel(0, 0) & 0xFFFFFF;
+    TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(controls.get());
+    QMenu* systemMenu = formSkin->Snapshot().systemMenu;
+    QAction* separator = systemMenu->actions()[systemMenu->actions().size() - 2];
+    QAction* close = systemMenu->actions().back();
+    ASSERT_TRUE(separator->isSeparator());
+    for (const bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "xcSystemMenu on" : "xcSystemMenu off");
+        skinData->SkinControls = skinned ? skinData->SkinControls.With(xcSystemMenu)
+                                         : skinData->SkinControls.Without(xcSystemMenu);
+        Pump(QApplication::doubleClickInterval() + 20);
+        formSkin->ShowSystemMenu(controls->geometry().center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
+        EXPECT_EQ(systemMenu->style() != QApplication::style(), skinned);
+        const auto [platform, measured] = MeasuredWidths(*systemMenu, *close);
+        EXPECT_EQ(measured != platform, skinned);
+        EXPECT_EQ((systemMenu->grab().toImage().pixel(0, 0) & 0xFFFFFF) == border, skinned);
+        EXPECT_EQ(SeparatorShows(*systemMenu, *separator, line), skinned);
+        systemMenu->hide();
+    }
+}
+
 // Without a MenuItem element a separator is an etched line, its upper row in ButtonShadow.
 TEST_F(SkinEngineTest, SeparatorWithoutMenuItemElementIsAnEtchedLine) {
     const TSkinData& skinData = StartSkin(*form, TestSkin());
