@@ -30,6 +30,8 @@ constexpr std::array<std::string_view, kGlyphSize> kRows{
     "................................................................",
 };
 static_assert(kRows[0].size() == kGlyphSize * kGlyphCount);
+// One glyph per system menu command, in the commands' order.
+static_assert(kGlyphCount == static_cast<int>(SystemCommand::Close) + 1);
 
 } // namespace
 
@@ -59,6 +61,11 @@ std::vector<QImage> MenuGlyphImages() {
         glyphs.push_back(glyph);
     }
     return glyphs;
+}
+
+const QImage* MenuGlyphOf(const std::vector<QImage>& glyphs, SystemCommand command) {
+    const auto index = static_cast<size_t>(command);
+    return index < glyphs.size() ? &glyphs[index] : nullptr;
 }
 
 } // namespace vellumo::skin

@@ -73,6 +73,19 @@ void DrawGlyph(QPainter& canvas, const QRect& box, const MenuItemFacts& facts,
 
 } // namespace
 
+std::optional<int> SeparatorArtRows(const TDataSkinObject& menuItem) {
+    const QRect frame = FrameRect(menuItem.Image, FrameLayout::SideBySide, kMenuItemFrames, 2);
+    const QRgb key = ToQColor(kMagenta).rgb() & 0xFFFFFF;
+    for (int y = frame.top(); y <= frame.bottom(); ++y) {
+        for (int x = frame.left(); x <= frame.right(); ++x) {
+            if ((menuItem.Image.pixel(x, y) & 0xFFFFFF) != key) {
+                return frame.bottom() + 1 - y;
+            }
+        }
+    }
+    return std::nullopt;
+}
+
 void DrawSeparator(QPainter& canvas, const QRect& item, const TDataSkinObject& menuItem) {
     const QRect frame = FrameRect(menuItem.Image, FrameLayout::SideBySide, kMenuItemFrames, 2);
     const SeparatorRows rows = SeparatorSourceRows(frame.height(), item.height());

@@ -39,6 +39,10 @@ void DrawMenuItem(QPainter& canvas, const QRect& item, const MenuItemFacts& fact
 // transparent.
 void DrawSeparator(QPainter& canvas, const QRect& item, const TDataSkinObject& menuItem);
 
+// The rows the separator art of the MenuItem element needs: from the first row of frame 2 that
+// is not all magenta down to the frame's bottom; none when the frame is all transparent.
+std::optional<int> SeparatorArtRows(const TDataSkinObject& menuItem);
+
 // The glyph box, the caption and the shortcut of an item; an etched line for a separator.
 void DrawItemContent(QPainter& canvas, const QRect& item, const MenuItemFacts& facts,
                      const SkinData& skin, const QFont& font);

@@ -1,5 +1,6 @@
 #include "skin/engine/menu_item_style.h"
 
+#include "skin/engine/menu_item_painter.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_pop_menu.h"
 #include "skin/rules/menu_geometry.h"
@@ -40,13 +41,18 @@ QSize MenuItemStyle::sizeFromContents(ContentsType type, const QStyleOption* opt
     if (type != CT_MenuItem || popMenu == nullptr || !popMenu->OwnerDrawn()) {
         return measured;
     }
+    const SkinData& skin = popMenu->SkinData()->Data();
+    const bool element = skin.MenuItem && !skin.MenuItem->Image.isNull();
     const auto* item = qstyleoption_cast<const QStyleOptionMenuItem*>(option);
     if (item != nullptr && item->menuItemType == QStyleOptionMenuItem::Separator) {
+        // The style's own separator is a hairline: the skin's art and the etched line need
+        // rows of their own.
+        measured.setHeight(
+            SeparatorItemHeight(element ? SeparatorArtRows(*skin.MenuItem) : std::nullopt));
         return measured;
     }
-    const SkinData& skin = popMenu->SkinData()->Data();
     std::optional<int> leftWidth;
-    if (skin.MenuItem && !skin.MenuItem->Image.isNull()) {
+    if (element) {
         leftWidth = skin.MenuItem->LeftWidth;
     }
     measured.setWidth(MeasuredMenuItemWidth(measured.width(), leftWidth, popMenu->HasImageList(),

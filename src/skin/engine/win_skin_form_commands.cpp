@@ -3,8 +3,11 @@
 
 #include "skin/engine/win_skin_form.h"
 
+#include "platform/qt_text.h"
+#include "skin/data/menu_glyphs.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
+#include "skin/engine/win_skin_pop_menu.h"
 
 #include <QCoreApplication>
 #include <QDateTime>
@@ -22,30 +25,30 @@ void TWinSkinForm::BuildSystemMenu() {
     const std::vector<QImage>& glyphs = skinData_->Data().MenuGlyphs;
     for (const SystemMenuItem& item :
          SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
-        if (item.tag == kSystemMenuSeparatorTag) {
+        if (!item.command) {
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
         }
-        QString text = QString::fromLatin1(item.caption.data(), item.caption.size());
+        QString text = FromCp936(item.caption);
         if (!item.shortcut.empty()) {
-            text += '\t' + QString::fromLatin1(item.shortcut.data(), item.shortcut.size());
+            text += '\t' + FromCp936(item.shortcut);
         }
         QAction* action = systemMenu_->addAction(text);
         action->setProperty("tag", item.tag);
-        if (item.tag < static_cast<int>(glyphs.size())) {
-            action->setIcon(QIcon(QPixmap::fromImage(glyphs[item.tag])));
+        if (const QImage* glyph = MenuGlyphOf(glyphs, *item.command)) {
+            action->setIcon(QIcon(QPixmap::fromImage(*glyph)));
         }
-        switch (item.tag) {
-        case 0:
+        switch (*item.command) {
+        case SystemCommand::Restore:
             connect(action, &QAction::triggered, this, &TWinSkinForm::RestoreWindow);
             break;
-        case 1:
+        case SystemCommand::Maximize:
             connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMaximize);
             break;
-        case 2:
+        case SystemCommand::Minimize:
             connect(action, &QAction::triggered, this, &TWinSkinForm::ToggleMinimize);
             break;
-        default:
+        case SystemCommand::Close:
             connect(action, &QAction::triggered, this, &TWinSkinForm::CloseWindow);
             break;
         }
@@ -65,9 +68,15 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
     const bool buttonHot = buttons_.Hot() != nullptr;
     switch (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
                                     buttonHot)) {
-    case SystemMenuRequest::Open:
+    case SystemMenuRequest::Open: {
         lastSysMenuTick_ = now;
-        if (TSkinManage* manager = TSkinManage::Instance()) {
+        // Without xcSystemMenu, and for an MDI child, the window's own system menu shows, in
+        // the platform's look.
+        const bool skinned =
+            skinData_->SkinControls.Has(xcSystemMenu) && frame_.mdiRole != MdiRole::Child;
+        TWinSkinPopMenu::KeepPlain(*systemMenu_, !skinned);
+        TSkinManage* manager = TSkinManage::Instance();
+        if (manager != nullptr && skinned) {
             manager->SetMenuFlag(true);
         }
         // While the menu is open it takes the mouse: the second press on its button comes
@@ -75,6 +84,7 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
         systemMenu_->installEventFilter(this);
         systemMenu_->popup(globalPoint);
         break;
+    }
     case SystemMenuRequest::CloseWindow:
         systemMenu_->hide();
         CloseWindow();

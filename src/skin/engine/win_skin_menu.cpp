@@ -297,8 +297,11 @@ bool TWinSkinMenu::HandleBarEvent(QEvent& event) {
     case QEvent::ActionChanged:
     case QEvent::ActionRemoved:
         static_cast<QObject*>(bar_.data())->event(&event);
-        BuildFromMainMenu();
-        bar_->update();
+        // The skin's MenuUpdate decides whether the buttons follow the menu's changes.
+        if (skinData_->MenuUpdate) {
+            BuildFromMainMenu();
+            bar_->update();
+        }
         return true;
     case QEvent::MouseMove:
         SetHot(ButtonAt(static_cast<QMouseEvent&>(event).position().toPoint()));

@@ -17,6 +17,7 @@ namespace vellumo::skin {
 namespace {
 
 constexpr char kPopMenuProperty[] = "vellumoPopMenu";
+constexpr char kPlainMenuProperty[] = "vellumoPlainMenu";
 
 // One measuring style serves every skinned menu; the skin manager owns it. A menu whose
 // style goes away falls back to the application's.
@@ -32,11 +33,14 @@ MenuItemStyle& SharedMenuStyle(TSkinManage& manager) {
 } // namespace
 
 TWinSkinPopMenu::TWinSkinPopMenu(QMenu& menu, TSkinData& skinData)
-    : menu_(&menu), skinData_(&skinData) {
+    : menu_(&menu), skinData_(&skinData), plain_(menu.property(kPlainMenuProperty).toBool()) {
     setObjectName("TWinSkinPopMenu");
     ownerDrawn_ = skinData.SkinControls.Has(xcPopupMenu) &&
                   !IsDisabledByTag(menu.property("tag").toInt(), skinData.DisableTag);
     menu.installEventFilter(this);
+    if (plain_) {
+        return;
+    }
     // The style finds the menu's skin through the menu, already while it measures below.
     menu.setProperty(kPopMenuProperty, QVariant::fromValue(static_cast<QObject*>(this)));
     // The new style measures the items again and resizes the shown menu.
@@ -50,9 +54,16 @@ TWinSkinPopMenu::~TWinSkinPopMenu() {
         return;
     }
     menu_->removeEventFilter(this);
+    if (plain_) {
+        return;
+    }
     menu_->setProperty(kPopMenuProperty, QVariant());
     menu_->setStyle(nullptr);
     menu_->update();
+}
+
+void TWinSkinPopMenu::KeepPlain(QMenu& menu, bool plain) {
+    menu.setProperty(kPlainMenuProperty, plain);
 }
 
 TWinSkinPopMenu* TWinSkinPopMenu::Of(const QMenu& menu) {
@@ -75,7 +86,7 @@ bool TWinSkinPopMenu::HasImageList() const {
 
 bool TWinSkinPopMenu::Skinning() const {
     TSkinManage* manager = TSkinManage::Instance();
-    return manager != nullptr && manager->SkinningOn() && !skinData_.isNull() &&
+    return !plain_ && manager != nullptr && manager->SkinningOn() && !skinData_.isNull() &&
            !skinData_->Empty();
 }
 

@@ -17,7 +17,8 @@ class TSkinData;
 // MenuBackground element (rendered nine-part at the menu's size into PopupBackground) and,
 // unless the menu's Tag excludes it or popup menus are not skinned, draws every item itself
 // from the MenuItem element, with the item sizes from a proxy style that widens the
-// platform's measure. While the manager is switched off the menu paints itself.
+// platform's measure. While the manager is switched off, and for a menu kept plain, the menu
+// paints and measures itself.
 class TWinSkinPopMenu : public QObject {
     Q_OBJECT
 
@@ -28,6 +29,10 @@ public:
 
     // The menu skin of a shown menu, or null.
     static TWinSkinPopMenu* Of(const QMenu& menu);
+    // Marks a menu that the skin leaves in the platform's look when it is shown next (a
+    // window's own system menu while the skin's system menu is switched off), or takes the
+    // mark away.
+    static void KeepPlain(QMenu& menu, bool plain);
 
     QMenu* Menu() const { return menu_.data(); }
     TSkinData* SkinData() const { return skinData_.data(); }
@@ -58,6 +63,7 @@ private:
     QPointer<TSkinData> skinData_;
     bool ownMenu_ = false;
     bool ownerDrawn_ = false;
+    bool plain_ = false;
     QImage popupBackground_;
 };
 

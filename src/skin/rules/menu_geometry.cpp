@@ -9,6 +9,7 @@ namespace vellumo::skin {
 namespace {
 
 constexpr int kDefaultGlyph = 16;
+constexpr int kTextlessItemHeight = 8;
 
 } // namespace
 
@@ -23,6 +24,10 @@ SeparatorRows SeparatorSourceRows(int imageHeight, int itemHeight) {
         return {0, imageHeight, true};
     }
     return {imageHeight - itemHeight, itemHeight, false};
+}
+
+int SeparatorItemHeight(std::optional<int> artRows) {
+    return std::max(kTextlessItemHeight, artRows.value_or(0));
 }
 
 MenuItemLayout LayoutMenuItem(WinRect item, std::optional<int> imageListWidth, bool checked,

@@ -29,6 +29,11 @@ struct SeparatorRows {
 };
 SeparatorRows SeparatorSourceRows(int imageHeight, int itemHeight);
 
+// The height of an owner-drawn separator: 8 pixels, the height of an item without text, which
+// holds the etched line; taller when the skin's separator art needs more rows (`artRows`: the
+// rows of the separator frame from its first visible row down, none without art).
+int SeparatorItemHeight(std::optional<int> artRows);
+
 // The parts of one item's content in its rectangle.
 struct MenuItemLayout {
     WinRect glyph;         // empty for separators

@@ -37,10 +37,16 @@ enum class SystemMenuRequest { Open, CloseWindow, Ignore };
 SystemMenuRequest DecideSystemMenuRequest(uint32_t now, std::optional<uint32_t> lastOpening,
                                           uint32_t doubleClickTime, bool captionButtonHot);
 
-// The items of the skinned system menu. `tag` is also the glyph index; 100 is the separator.
+// The commands of the skinned system menu. Each is also the index of its glyph in the skin
+// data's MenuGlyphs, so the glyph follows the command whatever the item's text.
+enum class SystemCommand { Restore = 0, Maximize = 1, Minimize = 2, Close = 3 };
+
+// The items of the skinned system menu. `tag` is the item's Tag (the command's number, 100 for
+// the separator).
 struct SystemMenuItem {
-    std::string_view caption; // ASCII, the same bytes in code page 936
+    std::string_view caption; // code page 936, "&" marks the accelerator; "-" for the separator
     int tag = 0;
+    std::optional<SystemCommand> command; // none for the separator
     bool enabled = true;
     std::string_view shortcut;
 };

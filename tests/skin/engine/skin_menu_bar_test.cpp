@@ -99,6 +99,21 @@ TEST_F(MenuBarTest, AltAloneDoesNotStartTheBarsOwnKeyboardMode) {
     EXPECT_FALSE(bar->hasFocus());
 }
 
+// The skin's MenuUpdate decides whether the buttons follow the changes of the form's menu.
+TEST_F(MenuBarTest, MenuChangesRebuildTheButtonsOnlyWithMenuUpdate) {
+    TSkinData* skinData = form->findChild<TSkinData*>();
+    for (const bool menuUpdate : {false, true}) {
+        SCOPED_TRACE(menuUpdate ? "MenuUpdate on" : "MenuUpdate off");
+        skinData->MenuUpdate = menuUpdate;
+        const int before = menuSkin->ButtonCount();
+        const QString caption = menuSkin->MenuButtons()[0].caption;
+        bar->addMenu(menuUpdate ? "&Tools" : "&View")->addAction("Zoom");
+        file->menuAction()->setText(menuUpdate ? "&Papers" : "&Document");
+        EXPECT_EQ(menuSkin->ButtonCount(), menuUpdate ? bar->actions().size() : before);
+        EXPECT_EQ(menuSkin->MenuButtons()[0].caption, menuUpdate ? "&Papers" : caption);
+    }
+}
+
 TEST_F(MenuBarTest, DropDownItemsWithImagesAreTenPixelsWider) {
     QImage glyph(16, 16, QImage::Format_RGB32);
     glyph.fill(Qt::blue);

@@ -102,23 +102,27 @@ TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {
     ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
     TWinSkinPopMenu* popMenu = TWinSkinPopMenu::Of(*systemMenu);
     ASSERT_NE(popMenu, nullptr);
-    QAction* close = nullptr;
-    QAction* restore = nullptr;
-    for (QAction* action : systemMenu->actions()) {
-        if (action->text().contains("Close")) {
-            close = action;
-        }
-        if (action->text().contains("Restore")) {
-            restore = action;
-        }
+    // Each command in the program's language, with the glyph of its command.
+    const struct {
+        const char* caption;
+        int glyph;
+    } expected[] = {{"还原(&R)", 0}, {"最大化(&X)", 1}, {"最小化(&N)", 2}, {"关闭(&C)", 3}};
+    QList<QAction*> commands = systemMenu->actions();
+    commands.removeIf([](const QAction* action) { return action->isSeparator(); });
+    ASSERT_EQ(commands.size(), static_cast<qsizetype>(std::size(expected)));
+    for (size_t i = 0; i < std::size(expected); ++i) {
+        const MenuItemFacts facts = popMenu->FactsOf(*commands[i]);
+        EXPECT_EQ(facts.caption, QString::fromUtf8(expected[i].caption));
+        const QImage glyph =
+            facts.icon.pixmap(16, 16).toImage().convertToFormat(QImage::Format_ARGB32);
+        EXPECT_EQ(glyph,
+                  Skin().MenuGlyphs[expected[i].glyph].convertToFormat(QImage::Format_ARGB32))
+            << expected[i].caption;
     }
-    ASSERT_NE(close, nullptr);
-    ASSERT_NE(restore, nullptr);
-    const MenuItemFacts closeFacts = popMenu->FactsOf(*close);
-    EXPECT_EQ(closeFacts.caption, " Close ");
+    const MenuItemFacts closeFacts = popMenu->FactsOf(*commands.back());
     EXPECT_EQ(closeFacts.shortcut, "Shift+F4");
-    EXPECT_FALSE(closeFacts.icon.isNull());
     EXPECT_EQ(closeFacts.imageListWidth, 16);
+    QAction* restore = commands.front();
 
     // A normal window cannot be restored: its item is drawn in ButtonShadow.
     ASSERT_FALSE(restore->isEnabled());
@@ -131,6 +135,100 @@ TEST_F(SkinMenusTest, SystemMenuShowsGlyphsShortcutAndDisabledItems) {
         }
     }
     EXPECT_NEAR(darkest, qGray(ToQColor(Skin().SkinColours.ButtonShadow).rgb()), 3);
+    systemMenu->hide();
+}
+
+// Whether the column through the middle of a separator item shows `colour`.
+bool SeparatorShows(QMenu& menu, QAction& separator, QRgb colour) {
+    const QRect item = menu.actionGeometry(&separator);
+    const QImage picture = menu.grab().toImage();
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        if ((picture.pixel(item.center().x(), y) & 0xFFFFFF) == (colour & 0xFFFFFF)) {
+            return true;
+        }
+    }
+    return false;
+}
+
+// The colour of the first visible row of the skin's separator art (frame 2 of MenuItem).
+QRgb SeparatorLineColour(const TDataSkinObject& menuItem) {
+    const int frameWidth = menuItem.Image.width() / 5;
+    const int x = frameWidth + frameWidth / 2;
+    for (int y = 0; y < menuItem.Image.height(); ++y) {
+        const QRgb pixel = menuItem.Image.pixel(x, y) & 0xFFFFFF;
+        if (pixel != 0xFF00FF) {
+            return pixel;
+        }
+    }
+    ADD_FAILURE() << "the separator frame is all transparent";
+    return 0;
+}
+
+// The separators of the menus a user meets: the system menu's line before its close
+// command and the lines of an edit box's context menu.
+TEST_F(SkinMenusTest, SeparatorsShowTheSkinsLine) {
+    const QRgb line = SeparatorLineColour(*Skin().MenuItem);
+    TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(controls.get());
+    formSkin->ShowSystemMenu(controls->geometry().center());
+    QMenu* systemMenu = formSkin->Snapshot().systemMenu;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
+    const QList<QAction*> commands = systemMenu->actions();
+    ASSERT_TRUE(commands[commands.size() - 2]->isSeparator());
+    EXPECT_TRUE(SeparatorShows(*systemMenu, *commands[commands.size() - 2], line));
+    systemMenu->hide();
+
+    std::unique_ptr<QMenu> context(controls->edit->createStandardContextMenu());
+    PopUp(*context);
+    int separators = 0;
+    for (QAction* action : context->actions()) {
+        if (action->isSeparator() && action->isVisible()) {
+            ++separators;
+            EXPECT_TRUE(SeparatorShows(*context, *action, line)) << separators;
+        }
+    }
+    EXPECT_GT(separators, 0);
+}
+
+// Without xcSystemMenu the window's system menu keeps the platform's look: no skin background,
+// border, item painting or measuring. Switched back on, the skin paints it again.
+TEST_F(SkinMenusTest, SystemMenuWithoutSystemMenuSkinningIsPlain) {
+    const QRgb line = SeparatorLineColour(*Skin().MenuItem);
+    const QRgb border = Skin().MenuBackground->Image.pixel(0, 0) & 0xFFFFFF;
+    TWinSkinForm* formSkin = TSkinManage::Instance()->FormSkinOf(controls.get());
+    QMenu* systemMenu = formSkin->Snapshot().systemMenu;
+    QAction* separator = systemMenu->actions()[systemMenu->actions().size() - 2];
+    QAction* close = systemMenu->actions().back();
+    ASSERT_TRUE(separator->isSeparator());
+    for (const bool skinned : {false, true}) {
+        SCOPED_TRACE(skinned ? "xcSystemMenu on" : "xcSystemMenu off");
+        skinData->SkinControls = skinned ? skinData->SkinControls.With(xcSystemMenu)
+                                         : skinData->SkinControls.Without(xcSystemMenu);
+        Pump(QApplication::doubleClickInterval() + 20);
+        formSkin->ShowSystemMenu(controls->geometry().center());
+        ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
+        EXPECT_EQ(systemMenu->style() != QApplication::style(), skinned);
+        const auto [platform, measured] = MeasuredWidths(*systemMenu, *close);
+        EXPECT_EQ(measured != platform, skinned);
+        EXPECT_EQ((systemMenu->grab().toImage().pixel(0, 0) & 0xFFFFFF) == border, skinned);
+        EXPECT_EQ(SeparatorShows(*systemMenu, *separator, line), skinned);
+        systemMenu->hide();
+    }
+}
+
+// Without a MenuItem element a separator is an etched line, its upper row in ButtonShadow.
+TEST_F(SkinEngineTest, SeparatorWithoutMenuItemElementIsAnEtchedLine) {
+    const TSkinData& skinData = StartSkin(*form, TestSkin());
+    ShowAndActivate(*form);
+    TWinSkinForm* formSkin = WaitForSkin(*form);
+    ASSERT_NE(formSkin, nullptr);
+    ASSERT_FALSE(skinData.Data().MenuItem);
+    formSkin->ShowSystemMenu(form->geometry().center());
+    QMenu* systemMenu = formSkin->Snapshot().systemMenu;
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(systemMenu));
+    QAction* separator = systemMenu->actions()[systemMenu->actions().size() - 2];
+    ASSERT_TRUE(separator->isSeparator());
+    const TSkinColours& colours = skinData.Data().SkinColours;
+    EXPECT_TRUE(SeparatorShows(*systemMenu, *separator, ToQColor(colours.ButtonShadow).rgb()));
     systemMenu->hide();
 }
 
@@ -183,6 +281,20 @@ TEST(DrawSeparatorTest, MagentaRowsLetTheBackgroundThrough) {
     const QImage picture = SeparatorPicture(element, QSize(40, 18));
     EXPECT_EQ(picture.pixel(20, 17) & 0xFFFFFF, 0u);
     EXPECT_EQ(picture.pixel(20, 16) & 0xFFFFFF, qRgb(180, 40, 80) & 0xFFFFFF);
+}
+
+TEST(SeparatorArtRowsTest, FromTheFirstVisibleRowOfFrameTwoDown) {
+    TDataSkinObject element;
+    element.Image = QImage(50, 20, QImage::Format_RGB32);
+    element.Image.fill(qRgb(255, 0, 255));
+    // Frames 1 and 4 are not the separator's.
+    element.Image.setPixel(5, 0, qRgb(0, 0, 0));
+    element.Image.setPixel(35, 1, qRgb(0, 0, 0));
+    EXPECT_EQ(SeparatorArtRows(element), std::nullopt);
+    element.Image.setPixel(19, 15, qRgb(0, 0, 0));
+    EXPECT_EQ(SeparatorArtRows(element), 5);
+    element.Image.setPixel(10, 6, qRgb(0, 0, 0));
+    EXPECT_EQ(SeparatorArtRows(element), 14);
 }
 
 } // namespace

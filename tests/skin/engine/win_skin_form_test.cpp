@@ -368,7 +368,7 @@ TEST_F(SkinEngineTest, SystemMenuItemsFollowTheWindowState) {
     EXPECT_FALSE(actions[0]->isEnabled()); // Restore: the window is normal
     EXPECT_TRUE(actions[1]->isEnabled());
     EXPECT_TRUE(actions[3]->isSeparator());
-    EXPECT_EQ(actions[4]->text(), " Close \tShift+F4");
+    EXPECT_EQ(actions[4]->text(), QString::fromUtf8("关闭(&C)\tShift+F4"));
     EXPECT_FALSE(actions[4]->icon().isNull());
     actions[1]->trigger();
     EXPECT_EQ(formSkin->Snapshot().frame.windowState, WindowState::Maximized);

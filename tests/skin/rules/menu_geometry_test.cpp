@@ -21,6 +21,13 @@ TEST(SeparatorRowsTest, LowestRowsOrAllStretched) {
     EXPECT_EQ(SeparatorSourceRows(10, 18), (SeparatorRows{0, 10, true}));
 }
 
+TEST(SeparatorItemHeightTest, RoomForTheEtchedLineOrTheWholeArt) {
+    EXPECT_EQ(SeparatorItemHeight(std::nullopt), 8);
+    EXPECT_EQ(SeparatorItemHeight(2), 8);
+    EXPECT_EQ(SeparatorItemHeight(8), 8);
+    EXPECT_EQ(SeparatorItemHeight(13), 13);
+}
+
 TEST(LayoutMenuItemTest, GlyphBoxCaptionAndShortcut) {
     const WinRect item{0, 0, 150, 18};
     const MenuItemLayout plain = LayoutMenuItem(item, std::nullopt, false, false, std::nullopt);
