@@ -3,7 +3,6 @@
 
 #include "skin/engine/win_skin_form.h"
 
-#include "platform/qt_text.h"
 #include "skin/data/menu_glyphs.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
@@ -29,9 +28,9 @@ void TWinSkinForm::BuildSystemMenu() {
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
         }
-        QString text = FromCp936(item.caption);
+        QString text = QString::fromUtf8(item.caption.data(), item.caption.size());
         if (!item.shortcut.empty()) {
-            text += '\t' + FromCp936(item.shortcut);
+            text += '\t' + QString::fromUtf8(item.shortcut.data(), item.shortcut.size());
         }
         QAction* action = systemMenu_->addAction(text);
         action->setProperty("tag", item.tag);

@@ -1,25 +1,14 @@
 #include "skin/rules/window_commands.h"
 
-#include "platform/code_page.h"
-
-#include <string>
-
 namespace vellumo::skin {
 
 namespace {
 
-// The texts of the system menu's commands in the program's language, in code page 936.
-struct SystemMenuTexts {
-    std::string restore = Utf8ToCp936("还原(&R)");
-    std::string maximize = Utf8ToCp936("最大化(&X)");
-    std::string minimize = Utf8ToCp936("最小化(&N)");
-    std::string close = Utf8ToCp936("关闭(&C)");
-};
-
-const SystemMenuTexts& Texts() {
-    static const SystemMenuTexts texts;
-    return texts;
-}
+// The texts of the system menu's commands in the program's language.
+constexpr std::string_view kRestore = "还原(&R)";
+constexpr std::string_view kMaximize = "最大化(&X)";
+constexpr std::string_view kMinimize = "最小化(&N)";
+constexpr std::string_view kClose = "关闭(&C)";
 
 SystemMenuItem CommandItem(std::string_view caption, SystemCommand command, bool enabled,
                            std::string_view shortcut = {}) {
@@ -65,20 +54,18 @@ SystemMenuRequest DecideSystemMenuRequest(uint32_t now, std::optional<uint32_t> 
 }
 
 std::vector<SystemMenuItem> SystemMenuItems(const SystemMenuWindow& w) {
-    const SystemMenuTexts& texts = Texts();
     std::vector<SystemMenuItem> items;
-    items.push_back(
-        CommandItem(texts.restore, SystemCommand::Restore, w.state != WindowState::Normal));
+    items.push_back(CommandItem(kRestore, SystemCommand::Restore, w.state != WindowState::Normal));
     if (w.hasMaximizeBox) {
-        items.push_back(CommandItem(texts.maximize, SystemCommand::Maximize,
-                                    w.state != WindowState::Maximized));
+        items.push_back(
+            CommandItem(kMaximize, SystemCommand::Maximize, w.state != WindowState::Maximized));
     }
     if (w.hasMinimizeBox) {
-        items.push_back(CommandItem(texts.minimize, SystemCommand::Minimize,
-                                    w.state != WindowState::Minimized));
+        items.push_back(
+            CommandItem(kMinimize, SystemCommand::Minimize, w.state != WindowState::Minimized));
     }
     items.push_back({"-", kSystemMenuSeparatorTag, std::nullopt, true, {}});
-    items.push_back(CommandItem(texts.close, SystemCommand::Close, true, "Shift+F4"));
+    items.push_back(CommandItem(kClose, SystemCommand::Close, true, "Shift+F4"));
     return items;
 }
 

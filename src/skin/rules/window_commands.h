@@ -44,7 +44,7 @@ enum class SystemCommand { Restore = 0, Maximize = 1, Minimize = 2, Close = 3 };
 // The items of the skinned system menu. `tag` is the item's Tag (the command's number, 100 for
 // the separator).
 struct SystemMenuItem {
-    std::string_view caption; // code page 936, "&" marks the accelerator; "-" for the separator
+    std::string_view caption; // UTF-8, "&" marks the accelerator; "-" for the separator
     int tag = 0;
     std::optional<SystemCommand> command; // none for the separator
     bool enabled = true;

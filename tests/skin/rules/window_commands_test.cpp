@@ -1,7 +1,5 @@
 #include "skin/rules/window_commands.h"
 
-#include "platform/code_page.h"
-
 #include <gtest/gtest.h>
 
 namespace vellumo::skin {
@@ -42,18 +40,18 @@ TEST(SystemMenuItemsTest, ItemsByBoxesAndEnablingByState) {
     const std::vector<SystemMenuItem> full = SystemMenuItems({true, true, WindowState::Maximized});
     ASSERT_EQ(full.size(), 5u);
     // The texts are the program's own, in code page 936, with their accelerators.
-    EXPECT_EQ(full[0].caption, Utf8ToCp936("还原(&R)"));
+    EXPECT_EQ(full[0].caption, "还原(&R)");
     EXPECT_EQ(full[0].command, SystemCommand::Restore);
     EXPECT_TRUE(full[0].enabled);
-    EXPECT_EQ(full[1].caption, Utf8ToCp936("最大化(&X)"));
+    EXPECT_EQ(full[1].caption, "最大化(&X)");
     EXPECT_EQ(full[1].command, SystemCommand::Maximize);
     EXPECT_FALSE(full[1].enabled);
-    EXPECT_EQ(full[2].caption, Utf8ToCp936("最小化(&N)"));
+    EXPECT_EQ(full[2].caption, "最小化(&N)");
     EXPECT_EQ(full[2].command, SystemCommand::Minimize);
     EXPECT_TRUE(full[2].enabled);
     EXPECT_EQ(full[3].tag, kSystemMenuSeparatorTag);
     EXPECT_EQ(full[3].command, std::nullopt);
-    EXPECT_EQ(full[4].caption, Utf8ToCp936("关闭(&C)"));
+    EXPECT_EQ(full[4].caption, "关闭(&C)");
     EXPECT_EQ(full[4].command, SystemCommand::Close);
     EXPECT_EQ(full[4].tag, 3);
     EXPECT_EQ(full[4].shortcut, "Shift+F4");
