@@ -23,16 +23,6 @@ std::string Text(QRect r) {
         .toStdString();
 }
 
-// A press at `from`, a move by `by` with the button down, and the release there.
-void DragBy(QWidget& window, QPoint from, QPoint by) {
-    QTest::mousePress(&window, Qt::LeftButton, {}, from);
-    const QPointF to = from + by;
-    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     {});
-    QCoreApplication::sendEvent(&window, &move);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
-}
-
 } // namespace
 
 TEST_F(SkinEngineTest, UnderWaylandARefusedDragLeavesTheWindowAlone) {

@@ -484,15 +484,6 @@ TEST_F(SkinEngineTest, MenuWindowsGetMenuSkinsWhileShown) {
     menu.hide();
 }
 
-void DragBy(QWidget& window, QPoint from, QPoint by) {
-    QTest::mousePress(&window, Qt::LeftButton, {}, from);
-    const QPointF to = from + by;
-    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     {});
-    QCoreApplication::sendEvent(&window, &move);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
-}
-
 TEST_F(SkinEngineTest, BordersOfASizeableWindowResizeIt) {
     StartSkin(*form, TestSkin());
     ShowAndActivate(*form);

@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QFile>
 #include <QFrame>
+#include <QMouseEvent>
 #include <QTest>
 
 namespace vellumo {
@@ -83,6 +84,15 @@ Bytes TestSkin(const std::string& personalityExtra, const std::string& moreSecti
 
 void Pump(int ms) {
     QTest::qWait(ms);
+}
+
+void DragBy(QWidget& window, QPoint from, QPoint by) {
+    QTest::mousePress(&window, Qt::LeftButton, {}, from);
+    const QPointF to = from + by;
+    QMouseEvent move(QEvent::MouseMove, to, window.mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     {});
+    QCoreApplication::sendEvent(&window, &move);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, to.toPoint());
 }
 
 TWinSkinForm* WaitForSkin(QWidget& window) {

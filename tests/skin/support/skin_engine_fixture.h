@@ -50,6 +50,8 @@ void ShowAndActivate(QWidget& window);
 TWinSkinForm* WaitForSkin(QWidget& window);
 // Lets posted events and timers run for `ms` milliseconds.
 void Pump(int ms);
+// A press at `from`, a move by `by` with the button down, and the release there.
+void DragBy(QWidget& window, QPoint from, QPoint by);
 
 // A temporary program folder with a skin file in it, and the form's SkinData1 pointed at it.
 class SkinEngineTest : public ::testing::Test {
