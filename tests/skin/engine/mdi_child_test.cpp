@@ -4,6 +4,7 @@
 #include "skin_engine_fixture.h"
 
 #include <QLayout>
+#include <QPaintEvent>
 #include <QTest>
 
 namespace vellumo::skin::testing {
@@ -126,6 +127,30 @@ TEST_F(MdiChildTest, ActiveChildFollowsTheAreaInItsBorders) {
     EXPECT_TRUE(secondSkin->Snapshot().frame.active);
     EXPECT_EQ(LeftBorderOf(*mdi->first), kInactiveBorder);
     EXPECT_EQ(LeftBorderOf(*mdi->second), kActiveBorder);
+}
+
+// Records the regions a widget is asked to paint.
+class PaintRecorder : public QObject {
+public:
+    explicit PaintRecorder(QWidget& widget) { widget.installEventFilter(this); }
+    QRegion painted;
+
+protected:
+    bool eventFilter(QObject*, QEvent* event) override {
+        if (event->type() == QEvent::Paint) {
+            painted += static_cast<QPaintEvent*>(event)->region();
+        }
+        return false;
+    }
+};
+
+TEST_F(MdiChildTest, NewCaptionRepaintsTheChildsTitleBand) {
+    Pump(50);
+    PaintRecorder recorder(*mdi->first);
+    mdi->first->setWindowTitle("Renamed");
+    Pump(50);
+    EXPECT_TRUE(recorder.painted.contains(QPoint(mdi->first->width() / 2, 14)));
+    EXPECT_FALSE(recorder.painted.contains(QPoint(mdi->first->width() / 2, 60)));
 }
 
 TEST_F(MdiChildTest, CaptionDragMovesTheChildInsideTheArea) {
