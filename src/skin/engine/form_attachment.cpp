@@ -31,7 +31,9 @@ FormAttachment::FormAttachment(QWidget& window, FormFrameState& frame, WindowOri
     : window_(window), frame_(frame), origin_(origin) {}
 
 void FormAttachment::NoteClientSize() {
-    clientAtAttach_ = window_.size();
+    // An MDI child's frame is drawn by Qt inside the subwindow.
+    clientAtAttach_ =
+        frame_.mdiRole == MdiRole::Child ? window_.contentsRect().size() : window_.size();
 }
 
 void FormAttachment::TrackMouse() {
@@ -52,6 +54,10 @@ void FormAttachment::SetCaptionRemoved(bool removed) {
     if (frame_.kind == FrameKind::Frameless || removed == frame_.captionRemoved) {
         return;
     }
+    if (frame_.mdiRole == MdiRole::Child) {
+        SetMdiChildFrameless(removed);
+        return;
+    }
     const Qt::WindowFlags flags = window_.windowFlags().setFlag(Qt::FramelessWindowHint, removed);
     // Never hide and show the window to change its frame: hiding a modal dialog would end
     // its event loop. The platform window is told directly, the widget only records it.
@@ -60,6 +66,20 @@ void FormAttachment::SetCaptionRemoved(bool removed) {
         handle->setFlags(flags);
     }
     frame_.captionRemoved = removed;
+}
+
+void FormAttachment::SetMdiChildFrameless(bool frameless) {
+    // A frameless subwindow drops its caption hints, so they are kept to be given back.
+    if (frameless) {
+        mdiChildFlags_ = window_.windowFlags();
+    }
+    const bool shown = window_.isVisible();
+    window_.setWindowFlags(frameless ? mdiChildFlags_ | Qt::FramelessWindowHint : mdiChildFlags_);
+    // New window flags may hide a widget; the child stays shown.
+    if (shown && !window_.isVisible()) {
+        window_.show();
+    }
+    frame_.captionRemoved = frameless;
 }
 
 void FormAttachment::TakeFaceColour(const QColor& face) {
@@ -85,18 +105,32 @@ void FormAttachment::GiveFaceColourBack() {
     savedPalette_.reset();
 }
 
+QMargins FormAttachment::Margins() const {
+    if (frame_.mdiRole == MdiRole::Child && window_.layout() != nullptr) {
+        return window_.layout()->contentsMargins();
+    }
+    return window_.contentsMargins();
+}
+
+void FormAttachment::SetMargins(const QMargins& margins) {
+    if (frame_.mdiRole == MdiRole::Child && window_.layout() != nullptr) {
+        window_.layout()->setContentsMargins(margins);
+    } else {
+        window_.setContentsMargins(margins);
+    }
+}
+
 void FormAttachment::AddFrameMargins() {
     if (!savedMargins_) {
-        savedMargins_ = window_.contentsMargins();
+        savedMargins_ = Margins();
     }
     const FrameThickness& t = frame_.thickness;
-    window_.setContentsMargins(*savedMargins_ +
-                               QMargins(t.left, t.top + frame_.menuBarHeight, t.right, t.bottom));
+    SetMargins(*savedMargins_ + QMargins(t.left, t.top + frame_.menuBarHeight, t.right, t.bottom));
 }
 
 void FormAttachment::RemoveFrameMargins() {
     if (savedMargins_) {
-        window_.setContentsMargins(*savedMargins_);
+        SetMargins(*savedMargins_);
         savedMargins_.reset();
     }
 }
@@ -109,8 +143,8 @@ void FormAttachment::FitToSkin(FitMode mode, const TDataSkinTitle& title,
     // The client size: what the window holds inside the frame it has now.
     QSize client = clientAtAttach_;
     if (mode == FitMode::KeepClient) {
-        client = savedMargins_ ? window_.size().shrunkBy(window_.contentsMargins() - *savedMargins_)
-                               : window_.size();
+        client =
+            savedMargins_ ? window_.size().shrunkBy(Margins() - *savedMargins_) : window_.size();
     }
     AddFrameMargins();
     if (frame_.windowState == WindowState::Maximized) {
@@ -160,8 +194,12 @@ void FormAttachment::GiveBack() {
     }
     window_.setMouseTracking(savedMouseTracking_);
     if (hadMargins && frame_.state != AttachState::Destroying) {
-        const WinSize back = UnskinnedWindowSize({outer.width(), outer.height()}, frame_.thickness,
-                                                 frame_.menuBarHeight, {0, 0});
+        // An MDI child gets Qt's frame back around its client.
+        const QMargins qtFrame =
+            frame_.mdiRole == MdiRole::Child ? window_.contentsMargins() : QMargins();
+        const WinSize back = UnskinnedWindowSize(
+            {outer.width(), outer.height()}, frame_.thickness, frame_.menuBarHeight,
+            {qtFrame.left() + qtFrame.right(), qtFrame.top() + qtFrame.bottom()});
         Resize({back.width, back.height});
     }
 }

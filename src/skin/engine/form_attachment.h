@@ -58,13 +58,21 @@ public:
     // before, unless the window is going.
     void GiveBack();
 
+    // Makes room for the painted frame inside the window, or gives the room back. An MDI
+    // child leaves it while Qt draws its frame (maximised, minimised).
+    void AddFrameMargins();
+    void RemoveFrameMargins();
+
     // The window set a cursor of its own, which the sizing cursors leave alone.
     bool OwnCursor() const { return ownCursor_; }
 
 private:
     void SetCaptionRemoved(bool removed);
-    void AddFrameMargins();
-    void RemoveFrameMargins();
+    void SetMdiChildFrameless(bool frameless);
+    // The margins that hold the frame: the window's contents margins, or an MDI child's
+    // layout margins, since a subwindow sets its contents margins for Qt's frame itself.
+    QMargins Margins() const;
+    void SetMargins(const QMargins& margins);
     // Widens a dialog for a long caption; returns the width it gets.
     int WidenDialogForCaption(int width, const TDataSkinTitle& title, const std::string& caption,
                               const QFont& captionFont);
@@ -83,6 +91,8 @@ private:
     // inherited from the application.
     std::optional<QPalette> savedPalette_;
     bool hadOwnPalette_ = false;
+    // An MDI child's flags with its caption, which a frameless subwindow does not keep.
+    Qt::WindowFlags mdiChildFlags_;
 };
 
 } // namespace vellumo::skin

@@ -1,11 +1,13 @@
 #include "skin/engine/skin_manage.h"
 
+#include "skin/engine/mdi_child_frame.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/win_skin_form.h"
 #include "skin/rules/skin_data_choice.h"
 
 #include <QApplication>
 #include <QDialog>
+#include <QMdiSubWindow>
 #include <QMenu>
 #include <QWidget>
 
@@ -293,11 +295,16 @@ bool TSkinManage::SkinWindow(QWidget* window) {
     if (FormSkinOf(window) != nullptr) {
         return false;
     }
-    const bool isForm = IsOwnForm(*window);
+    if (!bulk_ && AsMdiChild(*window) != nullptr) {
+        return false;
+    }
+    // An MDI child is a form of ours when the subwindow holds one.
+    QWidget* childForm = MdiChildForm(*window);
+    const bool isForm = IsOwnForm(*window) || childForm != nullptr;
     if (window->width() <= 0 || window->height() <= 0 || IsPopupWindow(*window)) {
         return false;
     }
-    if (isForm && TagOf(*window) == kDisabledFormTag) {
+    if (isForm && TagOf(childForm != nullptr ? *childForm : *window) == kDisabledFormTag) {
         return false;
     }
     if (!AllowWindow(window->metaObject()->className())) {
@@ -314,6 +321,14 @@ bool TSkinManage::SkinWindow(QWidget* window) {
     attached.Attach(*skinData);
     QCoreApplication::postEvent(window, new QEvent(SkinEventType(SKIN_MSG_ACTIVATE)));
     return true;
+}
+
+bool TSkinManage::SkinMdiChild(QMdiSubWindow& child) {
+    const bool bulk = bulk_;
+    bulk_ = true;
+    const bool skinned = SkinWindow(&child);
+    bulk_ = bulk;
+    return skinned;
 }
 
 TSkinData* TSkinManage::ChooseSkinData(QWidget* window) const {
@@ -385,9 +400,22 @@ void TSkinManage::MarkPopupMenus() {
     }
 }
 
+void TSkinManage::SetMdiMaximized(bool flag) {
+    if (flag == mdiMaximized_) {
+        return;
+    }
+    mdiMaximized_ = flag;
+    for (const auto& formSkin : formSkins_) {
+        if (formSkin->Role() == TWinSkinForm::MdiRole::Child) {
+            formSkin->MdiMaximizedChanged();
+        }
+    }
+}
+
 int TSkinManage::CountMdiChildren() const {
     return static_cast<int>(std::count_if(formSkins_.begin(), formSkins_.end(), [](const auto& f) {
-        return f->Role() == TWinSkinForm::MdiRole::Child;
+        return f->Role() == TWinSkinForm::MdiRole::Child &&
+               f->State() != TWinSkinForm::AttachState::Destroyed;
     }));
 }
 

@@ -12,6 +12,8 @@
 #include <string_view>
 #include <vector>
 
+class QMdiSubWindow;
+
 namespace vellumo::skin {
 
 class TWinSkinForm;
@@ -55,6 +57,9 @@ public:
 
     bool SkinWindow(QWidget* window);
     bool SkinForm(QWidget* form);
+    // A child window of an MDI area is skinned only through here, when the skinned MDI frame
+    // it belongs to shows it.
+    bool SkinMdiChild(QMdiSubWindow& child);
     TSkinData* ChooseSkinData(QWidget* window) const;
     bool AllowWindow(std::string_view className) const;
 
@@ -68,7 +73,9 @@ public:
     bool MenuFlag() const { return menuFlag_; }
     const std::vector<std::unique_ptr<TWinSkinPopMenu>>& MenuSkins() const { return menuSkins_; }
 
-    void SetMdiMaximized(bool flag) { mdiMaximized_ = flag; }
+    // Whether the active MDI child is maximised. MDI child windows take their caption off
+    // only while it is not set, so switching it has every MDI child form skin follow.
+    void SetMdiMaximized(bool flag);
     bool MdiMaximized() const { return mdiMaximized_; }
     int CountMdiChildren() const;
 

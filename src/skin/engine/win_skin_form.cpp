@@ -3,14 +3,13 @@
 #include "platform/qt_text.h"
 #include "skin/controls/skin_control.h"
 #include "skin/engine/control_walk.h"
+#include "skin/engine/mdi_child_frame.h"
 #include "skin/engine/skin_events.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_menu.h"
 
 #include <QApplication>
 #include <QCursor>
-#include <QMdiArea>
-#include <QMdiSubWindow>
 #include <QMenu>
 #include <QMenuBar>
 #include <QMouseEvent>
@@ -77,24 +76,15 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     }
     skinData_ = &skinData;
     QWidget& w = *window_;
+    FindMdiRole();
     CaptureIcon();
     painter_.SetCaption(CaptionOf(w));
     attachment_.NoteClientSize();
     ReadWindowFacts();
     BuildSystemMenu();
     ReadWindowState();
-    mdiClient_ = w.findChild<QMdiArea*>(QString(), Qt::FindDirectChildrenOnly);
-    frame_.mdiRole = mdiClient_.isNull() ? MdiRole::None : MdiRole::Frame;
-    if (mdiClient_) {
-        connect(mdiClient_, &QMdiArea::subWindowActivated, this, [this](QMdiSubWindow*) {
-            if (TSkinManage* manager = TSkinManage::Instance()) {
-                manager->SetMdiMaximized(MdiChildMaximized());
-            }
-            window_->update();
-        });
-    }
     if (FrameSkinning()) {
-        if (frame_.windowState != WindowState::Minimized) {
+        if (CaptionGoes()) {
             attachment_.RemoveCaption();
         }
         ComputeFrameMetrics();
@@ -102,6 +92,7 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
     }
     w.installEventFilter(this);
     attached_ = true;
+    AttachMdi();
     SkinChildren();
     if (auto* bar = w.findChild<QMenuBar*>(QString(), Qt::FindDirectChildrenOnly);
         bar != nullptr && FrameSkinning()) {
@@ -200,7 +191,7 @@ void TWinSkinForm::SkinChanged() {
         }
     }
     frame_.state = AttachState::Reskinning;
-    if (FrameSkinning()) {
+    if (FrameSkinning() && OwnsFrame()) {
         FitWindowToSkin(FitMode::KeepClient);
         frame_.state = AttachState::Active;
         UpdateRegion();
@@ -214,6 +205,7 @@ void TWinSkinForm::StopTracking() {
     buttons_.StopHoverWatch();
     systemMenu_.reset();
     menuSkin_.reset();
+    mdiChildWatch_.reset();
 }
 
 void TWinSkinForm::Unskin() {
@@ -266,12 +258,16 @@ void TWinSkinForm::PaintFrame(QPainter& painter) {
 }
 
 void TWinSkinForm::UpdateFrame() {
-    window_->update(QRegion(window_->rect()).subtracted(QRegion(window_->contentsRect())));
+    const FrameThickness& t = frame_.thickness;
+    const QRect inner = window_->rect().marginsRemoved(
+        QMargins(t.left, t.top + frame_.menuBarHeight, t.right, t.bottom));
+    window_->update(QRegion(window_->rect()).subtracted(QRegion(inner)));
 }
 
 bool TWinSkinForm::PaintingAllowed() const {
     return (frame_.state == AttachState::Active || frame_.state == AttachState::Reskinning) &&
-           frame_.kind != FrameKind::Frameless && FrameSkinning() && CurrentSkin() != nullptr;
+           frame_.kind != FrameKind::Frameless && FrameSkinning() && CurrentSkin() != nullptr &&
+           OwnsFrame();
 }
 
 FrameSnapshot TWinSkinForm::Snapshot() const {
@@ -336,14 +332,14 @@ bool TWinSkinForm::HandleSkinMessage(QEvent& event) {
 // The window is shown: it gets its size around the skinned frame and its region.
 void TWinSkinForm::FinishAttach() {
     if (frame_.state == AttachState::Unattached && frame_.windowState != WindowState::Minimized &&
-        frame_.kind != FrameKind::Frameless) {
+        frame_.kind != FrameKind::Frameless && OwnsFrame()) {
         frame_.state = AttachState::Fitting;
         FitWindowToSkin(FitMode::ClientAtAttach);
         frame_.state = AttachState::Active;
         UpdateRegion();
     }
     frame_.state = AttachState::Active;
-    frame_.active = window_->isActiveWindow();
+    frame_.active = ShownActive();
     buttons_.StartHoverWatch();
     window_->update();
 }
@@ -366,6 +362,7 @@ bool TWinSkinForm::HandleWindowChange(QEvent& event) {
     case QEvent::WindowStateChange:
         ReadWindowState();
         FollowCaptionStyle();
+        MdiChildStateChanged();
         break;
     case QEvent::Resize:
         SizeChanged();
@@ -377,7 +374,7 @@ bool TWinSkinForm::HandleWindowChange(QEvent& event) {
 }
 
 void TWinSkinForm::ActivationChanged(bool active) {
-    frame_.active = active;
+    frame_.active = frame_.mdiRole == MdiRole::Child ? ShownActive() : active;
     if (frame_.state == AttachState::Unattached) {
         return;
     }
@@ -390,19 +387,20 @@ void TWinSkinForm::ActivationChanged(bool active) {
 }
 
 // The window system draws the caption of a minimised window itself; otherwise the skin does.
+// An MDI child follows its state once its area has finished the change.
 void TWinSkinForm::FollowCaptionStyle() {
-    if (frame_.state == AttachState::Unattached) {
+    if (frame_.state == AttachState::Unattached || frame_.mdiRole == MdiRole::Child) {
         return;
     }
-    if (frame_.windowState == WindowState::Minimized) {
-        attachment_.RestoreCaption();
-    } else {
+    if (CaptionGoes()) {
         attachment_.RemoveCaption();
+    } else {
+        attachment_.RestoreCaption();
     }
 }
 
 void TWinSkinForm::SizeChanged() {
-    if (frame_.windowState != WindowState::Minimized &&
+    if (frame_.windowState != WindowState::Minimized && OwnsFrame() &&
         (frame_.state == AttachState::Active || frame_.state == AttachState::Reskinning)) {
         UpdateRegion();
     }
@@ -420,7 +418,8 @@ bool TWinSkinForm::HandlePaint(QEvent& event) {
 }
 
 bool TWinSkinForm::HandleMouse(QMouseEvent& event) {
-    if (frame_.state == AttachState::Unattached || frame_.windowState == WindowState::Minimized) {
+    if (frame_.state == AttachState::Unattached || frame_.windowState == WindowState::Minimized ||
+        !OwnsFrame()) {
         return false;
     }
     switch (event.type()) {

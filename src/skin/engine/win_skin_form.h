@@ -22,12 +22,14 @@
 #include <vector>
 
 class QMdiArea;
+class QMdiSubWindow;
 class QMenu;
 class QMouseEvent;
 class QPainter;
 
 namespace vellumo::skin {
 
+class MdiChildWatch;
 class TSkinControl;
 class TWinSkinMenu;
 
@@ -74,6 +76,8 @@ public:
     // Paints borders and title band over what the window painted.
     void PaintFrame(QPainter& painter);
     void ShowSystemMenu(QPoint globalPoint);
+    // The manager's MdiMaximized changed: an MDI child takes its caption off or puts it back.
+    void MdiMaximizedChanged();
 
     const skin::SkinData* CurrentSkin() const override;
 
@@ -126,6 +130,22 @@ private:
     void SendToActiveMdiChild(MdiChildCommand command);
     bool MdiChildMaximized() const;
 
+    // MDI frames and children (win_skin_form_mdi.cpp).
+    void FindMdiRole();
+    void AttachMdi();
+    // Whether the caption goes when the window is taken over or its state changes: not while
+    // minimised, and for an MDI child only while it is normal and no child is maximised.
+    bool CaptionGoes() const;
+    // Whether the skin draws the frame now: an MDI child leaves it to Qt while its caption
+    // is back.
+    bool OwnsFrame() const;
+    // Takes an MDI child's caption off or puts it back as its state and MdiMaximized say.
+    void FollowMdiChildState();
+    void MdiChildStateChanged();
+    // Whether the window shows as active: an MDI child while it is its area's active child.
+    bool ShownActive() const;
+    void ActivateWindow();
+
     // Mouse (win_skin_form_mouse.cpp).
     bool HandleMousePress(QMouseEvent& event);
     bool HandleMouseRelease(QMouseEvent& event);
@@ -147,6 +167,8 @@ private:
     CaptionButtonRow buttons_;
     FramePainter painter_;
     QPointer<QMdiArea> mdiClient_;
+    QPointer<QMdiSubWindow> mdiChild_;
+    std::unique_ptr<MdiChildWatch> mdiChildWatch_;
     QImage iconBitmap_;
     int iconSize_ = 16;
     std::unique_ptr<QMenu> systemMenu_;

@@ -132,7 +132,7 @@ bool TWinSkinForm::HandleMousePress(QMouseEvent& event) {
     }
     if (TWinSysButton* button = buttons_.At(p)) {
         if (!frame_.active) {
-            window_->activateWindow();
+            ActivateWindow();
         }
         buttons_.Tracker().MouseDown(*button);
         return true;

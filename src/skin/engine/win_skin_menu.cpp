@@ -3,6 +3,7 @@
 #include "skin/data/nine_part.h"
 #include "skin/data/qt_geometry.h"
 #include "skin/engine/mdi_child_command.h"
+#include "skin/engine/mdi_child_frame.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/rules/caption_buttons.h"
@@ -47,6 +48,7 @@ TWinSkinMenu::TWinSkinMenu(QMenuBar& bar, TSkinData& skinData) : bar_(&bar), ski
     window_ = bar.window();
     window_->installEventFilter(this);
     bar.setMouseTracking(true);
+    cornerHider_ = std::make_unique<MdiCornerHider>(bar);
     bar.update();
 }
 

@@ -7,6 +7,7 @@
 #include <QPointer>
 #include <QString>
 
+#include <memory>
 #include <vector>
 
 class QAction;
@@ -18,6 +19,7 @@ class QPainter;
 
 namespace vellumo::skin {
 
+class MdiCornerHider;
 class TSkinData;
 
 // One top-level item of a skinned menu bar.
@@ -91,6 +93,8 @@ private:
     int current_ = -1;
     int pendingMove_ = -1;
     std::vector<MdiButton> mdiButtons_;
+    // Qt's own controls of a maximised child stay out of the bar: the skin's buttons are there.
+    std::unique_ptr<MdiCornerHider> cornerHider_;
 };
 
 } // namespace vellumo::skin
