@@ -190,12 +190,7 @@ TEST_F(SkinEngineTest, MdiChildCommandsGoToTheActiveChild) {
     EXPECT_EQ(formSkin->Role(), TWinSkinForm::MdiRole::Frame);
     mdi.area->setActiveSubWindow(mdi.second);
     mdi.grab();
-    const auto click = [&](const WinRect& r) {
-        const QPoint p((r.left + r.right) / 2, (r.top + r.bottom) / 2);
-        QTest::mouseMove(&mdi, p);
-        QTest::mousePress(&mdi, Qt::LeftButton, {}, p);
-        QTest::mouseRelease(&mdi, Qt::LeftButton, {}, p);
-    };
+    const auto click = [&](const WinRect& r) { ClickAt(mdi, CentreOf(r)); };
     click(formSkin->Snapshot().buttons[3].rect);
     EXPECT_TRUE(mdi.second->isMinimized());
     mdi.area->setActiveSubWindow(mdi.first);

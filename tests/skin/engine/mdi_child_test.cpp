@@ -23,16 +23,6 @@ const Bytes& MdiSkin() {
 constexpr size_t kClose = 0;
 constexpr size_t kMaximize = 1;
 
-void ClickAt(QWidget& window, QPoint p) {
-    QTest::mouseMove(&window, p);
-    QTest::mousePress(&window, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, p);
-}
-
-QPoint CentreOf(const WinRect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 bool ShowsSkinFrame(const QMdiSubWindow& child) {
     return child.windowFlags().testFlag(Qt::FramelessWindowHint) &&
            child.layout()->contentsMargins() == QMargins(4, 28, 4, 4);

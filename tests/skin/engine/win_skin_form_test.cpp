@@ -209,16 +209,6 @@ TEST_F(SkinEngineTest, RegionCutsTransparentBorderPixels) {
     EXPECT_TRUE(form->mask().contains(QPoint(form->width() - 1, form->height() - 1)));
 }
 
-void ClickAt(QWidget& window, QPoint p) {
-    QTest::mouseMove(&window, p);
-    QTest::mousePress(&window, Qt::LeftButton, {}, p);
-    QTest::mouseRelease(&window, Qt::LeftButton, {}, p);
-}
-
-QPoint CentreOf(const WinRect& r) {
-    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
-}
-
 TEST_F(SkinEngineTest, MaximiseButtonOfMaximisedWindowRestoresItAtOnce) {
     StartSkin(*form, TestSkin());
     ShowAndActivate(*form);

@@ -86,6 +86,16 @@ void Pump(int ms) {
     QTest::qWait(ms);
 }
 
+void ClickAt(QWidget& window, QPoint p) {
+    QTest::mouseMove(&window, p);
+    QTest::mousePress(&window, Qt::LeftButton, {}, p);
+    QTest::mouseRelease(&window, Qt::LeftButton, {}, p);
+}
+
+QPoint CentreOf(const WinRect& r) {
+    return {(r.left + r.right) / 2, (r.top + r.bottom) / 2};
+}
+
 void DragBy(QWidget& window, QPoint from, QPoint by) {
     QTest::mousePress(&window, Qt::LeftButton, {}, from);
     const QPointF to = from + by;

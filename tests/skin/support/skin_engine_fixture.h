@@ -52,6 +52,9 @@ TWinSkinForm* WaitForSkin(QWidget& window);
 void Pump(int ms);
 // A press at `from`, a move by `by` with the button down, and the release there.
 void DragBy(QWidget& window, QPoint from, QPoint by);
+// The mouse moved to a point of the window, pressed and released there.
+void ClickAt(QWidget& window, QPoint p);
+QPoint CentreOf(const WinRect& r);
 
 // A temporary program folder with a skin file in it, and the form's SkinData1 pointed at it.
 class SkinEngineTest : public ::testing::Test {
