@@ -98,7 +98,7 @@ void TWinSkinForm::Attach(TSkinData& skinData) {
         bar != nullptr && FrameSkinning()) {
         menuSkin_ = std::make_unique<TWinSkinMenu>(*bar, skinData);
     }
-    attachment_.TakeFaceColour(ToQColor(skinData.Data().SkinColours.ButtonFace));
+    TakeSkinFace();
     w.update();
 }
 
@@ -183,8 +183,12 @@ void TWinSkinForm::UpdateRegion() {
     painter_.UpdateRegion(*window_, skinData_->Data());
 }
 
-void TWinSkinForm::SkinChanged() {
+void TWinSkinForm::TakeSkinFace() {
     attachment_.TakeFaceColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
+}
+
+void TWinSkinForm::SkinChanged() {
+    TakeSkinFace();
     for (const QPointer<TSkinControl>& control : controls_) {
         if (!control.isNull()) {
             control->SkinChanged();

@@ -107,6 +107,8 @@ private:
     void ReadWindowState();
     void CaptureIcon();
     void SkinChildren();
+    // The window's face takes the skin's ButtonFace.
+    void TakeSkinFace();
     void ReleaseControls();
     void StopTracking();
     void FitWindowToSkin(FitMode mode);
@@ -117,6 +119,8 @@ private:
 
     // Window commands (win_skin_form_commands.cpp).
     void BuildSystemMenu();
+    // What an opening of the system menu at `now` does after the last one.
+    SystemMenuRequest SystemMenuRequestAt(uint32_t now, bool buttonHot) const;
     // A press on the system menu button while its menu is open, within the double-click
     // time of the opening, closes the window.
     bool HandleSystemMenuPress(const QMouseEvent& event);

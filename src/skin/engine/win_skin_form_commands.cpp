@@ -54,6 +54,19 @@ void TWinSkinForm::BuildSystemMenu() {
     }
 }
 
+namespace {
+
+uint32_t NowTick() {
+    return static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
+}
+
+} // namespace
+
+SystemMenuRequest TWinSkinForm::SystemMenuRequestAt(uint32_t now, bool buttonHot) const {
+    return DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
+                                   buttonHot);
+}
+
 void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
     for (const SystemMenuItem& item :
          SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
@@ -63,10 +76,8 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
             }
         }
     }
-    const auto now = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    const bool buttonHot = buttons_.Hot() != nullptr;
-    switch (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
-                                    buttonHot)) {
+    const uint32_t now = NowTick();
+    switch (SystemMenuRequestAt(now, buttons_.Hot() != nullptr)) {
     case SystemMenuRequest::Open: {
         lastSysMenuTick_ = now;
         // Without xcSystemMenu, and for an MDI child, the window's own system menu shows, in
@@ -100,9 +111,8 @@ bool TWinSkinForm::HandleSystemMenuPress(const QMouseEvent& event) {
         CaptionCommandFor(button->SkinButton.Action) != CaptionCommand::SystemMenu) {
         return false;
     }
-    const auto now = static_cast<uint32_t>(QDateTime::currentMSecsSinceEpoch());
-    if (DecideSystemMenuRequest(now, lastSysMenuTick_, static_cast<uint32_t>(doubleClickTime_),
-                                true) != SystemMenuRequest::CloseWindow) {
+    // The press is on the button: it counts as hot.
+    if (SystemMenuRequestAt(NowTick(), true) != SystemMenuRequest::CloseWindow) {
         return false; // a later press only closes the menu, as a press outside it does
     }
     systemMenu_->hide();

@@ -3,45 +3,29 @@
 // (mdi-form.png), then the second one maximised (mdi-form-maximised.png). It checks on the
 // screen's pixels that each normal child is framed by the skin's borders (frame 1 for the
 // active child, frame 2 for the other) and that the maximised child's buttons are the skin's,
-// drawn in the form's menu bar, while Qt's own stay hidden. Runs under Xvfb with openbox and
-// reports itself skipped without a display.
+// drawn in the form's menu bar, while Qt's own stay hidden. Runs on the screen session's
+// display (Xvfb with openbox) and reports itself skipped without a display.
 
 #include "mdi_form.h"
+#include "screen_shots.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
 #include "skin/engine/win_skin_menu.h"
 
 #include <QApplication>
-#include <QDir>
-#include <QScreen>
-#include <QTemporaryDir>
 #include <QTest>
 
+#include <algorithm>
 #include <cstdio>
 
 namespace {
 
 using vellumo::skin::TSkinManage;
 using vellumo::skin::TWinSkinForm;
-
-bool IsSkinned(QWidget& window) {
-    const TSkinManage* manager = TSkinManage::Instance();
-    const TWinSkinForm* formSkin = manager != nullptr ? manager->FormSkinOf(&window) : nullptr;
-    return formSkin != nullptr && formSkin->State() == TWinSkinForm::AttachState::Active;
-}
-
-QImage Shoot(QWidget& window, const char* name) {
-    QTest::qWait(400);
-    const QImage shot = window.screen()->grabWindow(window.winId()).toImage();
-    const QString path = QDir(VELLUMO_SCREENSHOT_DIR).filePath(name);
-    if (shot.isNull() || !shot.save(path)) {
-        std::fprintf(stderr, "%s: could not save\n", name);
-        return {};
-    }
-    std::printf("saved %s\n", qPrintable(path));
-    return shot;
-}
+using vellumo::skin::testing::SaveScreenShot;
+using vellumo::skin::testing::ScreenShot;
+using vellumo::skin::testing::WaitUntilSkinned;
 
 // Checks a screen pixel against the colour it must have; says where it differs.
 bool Expect(const QImage& shot, QPoint p, QRgb expected, const char* what) {
@@ -85,16 +69,11 @@ bool ExpectSkinFrame(const QImage& shot, QWidget& form, QMdiSubWindow& child,
 int main(int argc, char** argv) {
     constexpr int kSkipped = 77;
     if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("skipped: no X display (run under xvfb-run with openbox)");
+        std::puts("skipped: no X display");
         return kSkipped;
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);
-    if (!QDir().mkpath(VELLUMO_SCREENSHOT_DIR)) {
-        std::fputs("no screenshot folder\n", stderr);
-        return 1;
-    }
-
     vellumo::MdiForm form;
     auto* skinData = new vellumo::skin::TSkinData(&form);
     skinData->setObjectName("SkinData1");
@@ -110,17 +89,15 @@ int main(int argc, char** argv) {
     form.show();
     form.activateWindow();
     form.raise();
-    if (!QTest::qWaitFor(
-            [&] { return IsSkinned(form) && IsSkinned(*form.first) && IsSkinned(*form.second); },
-            3000) ||
-        !QTest::qWaitForWindowExposed(&form)) {
+    if (WaitUntilSkinned(form) == nullptr || WaitUntilSkinned(*form.first) == nullptr ||
+        WaitUntilSkinned(*form.second) == nullptr || !QTest::qWaitForWindowExposed(&form)) {
         std::fputs("the MDI form and its children were not skinned and shown\n", stderr);
         return 1;
     }
 
     form.area->setActiveSubWindow(form.second);
-    const QImage normal = Shoot(form, "mdi-form.png");
-    bool ok = !normal.isNull();
+    const QImage normal = ScreenShot(form);
+    bool ok = SaveScreenShot(normal, "mdi-form.png");
     ok = ok && ExpectSkinFrame(normal, form, *form.first, skin, false);
     ok = ok && ExpectSkinFrame(normal, form, *form.second, skin, true);
 
@@ -130,8 +107,8 @@ int main(int argc, char** argv) {
         std::fputs("the maximised child kept the skin's frame\n", stderr);
         return 1;
     }
-    const QImage maximised = Shoot(form, "mdi-form-maximised.png");
-    ok = ok && !maximised.isNull();
+    const QImage maximised = ScreenShot(form);
+    ok = SaveScreenShot(maximised, "mdi-form-maximised.png") && ok;
     const TWinSkinForm* frameSkin = TSkinManage::Instance()->FormSkinOf(&form);
     const vellumo::skin::TWinSkinMenu* menuSkin =
         frameSkin != nullptr ? frameSkin->Snapshot().menuSkin : nullptr;

@@ -12,6 +12,7 @@
 #include "platform/code_page.h"
 #include "platform/qt_dialogs.h"
 #include "platform/window_placement.h"
+#include "screen_shots.h"
 #include "skin/engine/skin_manage.h"
 #include "skin/engine/win_skin_data.h"
 #include "skin/engine/win_skin_form.h"
@@ -27,7 +28,6 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
-#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTemporaryDir>
@@ -41,32 +41,6 @@
 namespace vellumo::skin::testing {
 
 namespace {
-
-TWinSkinForm* SkinOf(QWidget& window) {
-    TWinSkinForm* formSkin = nullptr;
-    (void)QTest::qWaitFor(
-        [&] {
-            formSkin = TSkinManage::Instance()->FormSkinOf(&window);
-            return formSkin != nullptr && formSkin->State() == TWinSkinForm::AttachState::Active;
-        },
-        5000);
-    return formSkin;
-}
-
-// What the X server shows of a window once it has painted.
-QImage Shot(QWidget& window) {
-    QTest::qWait(400);
-    return window.screen()
-        ->grabWindow(window.winId())
-        .toImage()
-        .convertToFormat(QImage::Format_RGB32);
-}
-
-void Save(const QImage& shot, const char* name) {
-    const QString path = QDir(VELLUMO_SCREENSHOT_DIR).filePath(name);
-    QVERIFY2(shot.save(path), qPrintable(path));
-    std::printf("saved %s\n", qPrintable(path));
-}
 
 // The mouse of the X server, moved and clicked as a user does.
 void XDoTool(const QStringList& arguments) {
@@ -169,7 +143,6 @@ private:
 };
 
 void SkinnedScreenTest::initTestCase() {
-    QVERIFY(QDir().mkpath(VELLUMO_SCREENSHOT_DIR));
     QVERIFY(QFile::copy(VELLUMO_DEFAULT_SKIN, QDir(home_.path()).filePath("Skin.skn")));
     qputenv("VELLUMO_HOME", home_.path().toUtf8());
     form1_ = std::make_unique<TForm1>(values_, dialogs_);
@@ -179,14 +152,14 @@ void SkinnedScreenTest::initTestCase() {
     form1_->SetListWindow(form3_.get());
     MoveMouseAway();
     ShowAndActivate(*form1_);
-    TWinSkinForm* formSkin = SkinOf(*form1_);
+    TWinSkinForm* formSkin = WaitUntilSkinned(*form1_);
     QVERIFY(formSkin != nullptr);
     face_ = ToQColor(formSkin->SkinData()->Data().SkinColours.ButtonFace);
 }
 
 void SkinnedScreenTest::CatalogueWindow() {
-    const QImage shot = Shot(*form1_);
-    Save(shot, "skinned-catalogue-window.png");
+    const QImage shot = ScreenShot(*form1_);
+    QVERIFY(SaveScreenShot(shot, "skinned-catalogue-window.png"));
     QCOMPARE(shot.size(), form1_->size());
 }
 
@@ -208,22 +181,22 @@ void SkinnedScreenTest::WithModalDialog(const std::function<void()>& open,
 void SkinnedScreenTest::QuestionBoxHasTheSkinsFaceAndTakesASecondLoad() {
     WithModalDialog([&] { (void)dialogs_.Ask(form1_.get(), Utf8ToCp936("是否装载上一次显示？")); },
                     [&](QWidget& box) {
-                        QVERIFY(SkinOf(box) != nullptr);
-                        const QImage before = Shot(box);
-                        Save(before, "skinned-question-box.png");
+                        QVERIFY(WaitUntilSkinned(box) != nullptr);
+                        const QImage before = ScreenShot(box);
+                        QVERIFY(SaveScreenShot(before, "skinned-question-box.png"));
                         // The face just inside the frame, behind the text and the buttons.
                         QCOMPARE(before.pixelColor(box.contentsRect().topLeft() + QPoint(2, 2)),
                                  face_);
                         QVERIFY(LoadSkinAgain());
-                        QCOMPARE(Shot(box), before);
+                        QCOMPARE(ScreenShot(box), before);
                     });
 }
 
 void SkinnedScreenTest::ListingWindowScrollBarsAndCornerArePainted() {
     form1_->hide();
     ShowAndActivate(*form3_);
-    QVERIFY(SkinOf(*form3_) != nullptr);
-    Save(Shot(*form3_), "skinned-listing-window.png");
+    QVERIFY(WaitUntilSkinned(*form3_) != nullptr);
+    QVERIFY(SaveScreenShot(ScreenShot(*form3_), "skinned-listing-window.png"));
     // A list longer and wider than the list box.
     const QString listPath = QDir(home_.path()).filePath("shots.list");
     QFile list(listPath);
@@ -243,8 +216,8 @@ void SkinnedScreenTest::ListingWindowScrollBarsAndCornerArePainted() {
     QScrollBar* horizontal = listBox->horizontalScrollBar();
     QVERIFY(QTest::qWaitFor([&] { return vertical->isVisible() && horizontal->isVisible(); }));
     vertical->setValue(120);
-    const QImage shot = Shot(*form3_);
-    Save(shot, "skinned-listing-window-scroll-bars.png");
+    const QImage shot = ScreenShot(*form3_);
+    QVERIFY(SaveScreenShot(shot, "skinned-listing-window-scroll-bars.png"));
     // The square between the two bars has the skin's face, not the list's base colour.
     const QPoint corner(vertical->mapTo(form3_.get(), QPoint(vertical->width() / 2, 0)).x(),
                         horizontal->mapTo(form3_.get(), QPoint(0, horizontal->height() / 2)).y());
@@ -266,15 +239,15 @@ void SkinnedScreenTest::ListingWindowScrollBarsAndCornerArePainted() {
 }
 
 void SkinnedScreenTest::SystemMenuShowsASeparatorBeforeClose() {
-    TWinSkinForm* formSkin = SkinOf(*form3_);
+    TWinSkinForm* formSkin = WaitUntilSkinned(*form3_);
     QVERIFY(formSkin != nullptr);
     formSkin->ShowSystemMenu(form3_->mapToGlobal(QPoint(8, 24)));
     QMenu* menu = formSkin->Snapshot().systemMenu;
     QVERIFY(menu != nullptr);
     const auto closeMenu = qScopeGuard([menu] { menu->hide(); });
     QVERIFY(QTest::qWaitForWindowExposed(menu));
-    const QImage shot = Shot(*menu);
-    Save(shot, "skinned-system-menu.png");
+    const QImage shot = ScreenShot(*menu);
+    QVERIFY(SaveScreenShot(shot, "skinned-system-menu.png"));
     QAction* separator = nullptr;
     for (QAction* action : menu->actions()) {
         separator = action->isSeparator() ? action : separator;
@@ -287,43 +260,43 @@ void SkinnedScreenTest::SystemMenuShowsASeparatorBeforeClose() {
 
 void SkinnedScreenTest::MaximiseAndRestoreLeaveTheCaptionButtonsAsTheyWere() {
     form3_->activateWindow();
-    TWinSkinForm* formSkin = SkinOf(*form3_);
+    TWinSkinForm* formSkin = WaitUntilSkinned(*form3_);
     QVERIFY(formSkin != nullptr);
     MoveMouseAway();
-    const QImage before = Shot(*form3_);
+    const QImage before = ScreenShot(*form3_);
     const QRect buttons = CaptionButtonsRect(*formSkin);
     QVERIFY(!buttons.isEmpty());
     const std::optional<size_t> maximise = MaximiseButton(*formSkin);
     QVERIFY(maximise.has_value());
     ClickAt(CentreOfButton(*formSkin, *form3_, *maximise));
     QVERIFY(QTest::qWaitFor([&] { return form3_->isMaximized(); }, 5000));
-    Save(Shot(*form3_), "skinned-listing-window-maximised.png");
+    QVERIFY(SaveScreenShot(ScreenShot(*form3_), "skinned-listing-window-maximised.png"));
     const std::optional<size_t> restore = MaximiseButton(*formSkin);
     QVERIFY(restore.has_value());
     ClickAt(CentreOfButton(*formSkin, *form3_, *restore));
     QVERIFY(QTest::qWaitFor([&] { return !form3_->isMaximized(); }, 5000));
     MoveMouseAway();
     QTest::qWait(600); // the hover watch lets a hot button go
-    const QImage after = Shot(*form3_);
-    Save(after, "skinned-listing-window-restored.png");
+    const QImage after = ScreenShot(*form3_);
+    QVERIFY(SaveScreenShot(after, "skinned-listing-window-restored.png"));
     QCOMPARE(CaptionButtonsRect(*formSkin).size(), buttons.size());
     QCOMPARE(after.copy(CaptionButtonsRect(*formSkin)), before.copy(buttons));
 }
 
 void SkinnedScreenTest::SecondSkinLoadLeavesNothingStale() {
     MoveMouseAway();
-    const QImage before = Shot(*form3_);
+    const QImage before = ScreenShot(*form3_);
     const QSize size = form3_->size();
     QVERIFY(LoadSkinAgain());
     QCOMPARE(form3_->size(), size);
-    QCOMPARE(Shot(*form3_), before);
+    QCOMPARE(ScreenShot(*form3_), before);
 }
 
 // Under a window manager a press on the caption or a border hands the drag to it; the mouse
 // of the X server drives it from there.
 void SkinnedScreenTest::CaptionAndBorderDragsMoveAndSizeTheWindow() {
     form3_->activateWindow();
-    QVERIFY(SkinOf(*form3_) != nullptr);
+    QVERIFY(WaitUntilSkinned(*form3_) != nullptr);
     const auto drag = [](QPoint from, QPoint by) {
         MoveMouseTo(from);
         XDoTool({"mousedown", "1"});
@@ -343,7 +316,7 @@ void SkinnedScreenTest::CaptionAndBorderDragsMoveAndSizeTheWindow() {
     QVERIFY(QTest::qWaitFor([&] { return form3_->width() == moved.width() + 80; }, 5000));
     QCOMPARE(form3_->pos(), moved.topLeft());
     QCOMPARE(form3_->height(), moved.height());
-    Save(Shot(*form3_), "skinned-listing-window-dragged.png");
+    QVERIFY(SaveScreenShot(ScreenShot(*form3_), "skinned-listing-window-dragged.png"));
 }
 
 void SkinnedScreenTest::FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame() {
@@ -351,9 +324,9 @@ void SkinnedScreenTest::FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame() {
                                     "list"};
     const auto checkDialog = [&](const char* name) {
         return [&, name](QWidget& dialog) {
-            QVERIFY(SkinOf(dialog) != nullptr);
-            const QImage shot = Shot(dialog);
-            Save(shot, name);
+            QVERIFY(WaitUntilSkinned(dialog) != nullptr);
+            const QImage shot = ScreenShot(dialog);
+            QVERIFY(SaveScreenShot(shot, name));
             QCOMPARE(shot.pixelColor(dialog.contentsRect().topLeft() + QPoint(2, 2)), face_);
             // The frame's bottom-right corner looks the same with the grip hidden: the grip
             // covers none of it.
@@ -365,7 +338,7 @@ void SkinnedScreenTest::FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame() {
             const QRect bottomBorder(contents.right() - 20, contents.bottom() + 1, 21,
                                      dialog.height() - contents.bottom() - 1);
             grip->hide();
-            const QImage withoutGrip = Shot(dialog);
+            const QImage withoutGrip = ScreenShot(dialog);
             grip->show();
             QCOMPARE(shot.copy(rightBorder), withoutGrip.copy(rightBorder));
             QCOMPARE(shot.copy(bottomBorder), withoutGrip.copy(bottomBorder));
