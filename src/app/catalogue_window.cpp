@@ -21,6 +21,7 @@
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
+#include <QInputMethodEvent>
 #include <QKeyEvent>
 #include <QLabel>
 #include <QLineEdit>
@@ -28,6 +29,7 @@
 #include <QRadioButton>
 #include <QVBoxLayout>
 
+#include <algorithm>
 #include <filesystem>
 
 namespace vellumo {
@@ -370,23 +372,48 @@ void TForm1::CheckBox1Click() {
 }
 
 void TForm1::edKeyPress(QLineEdit& sender, char& key) {
-    const auto code = static_cast<unsigned char>(key);
-    if ((code < '0' && code != 8) || (code > '9' && code != 127)) {
+    if (!IsPageBoxKey(key)) {
         key = 0;
     }
-    const int value = StrToInt(ToCp936(sender.text()));
-    if (value < 1) {
-        sender.setText("1");
-        key = 0;
-    } else if (value > kMaxPage) {
-        sender.setText(QString::number(kMaxPage));
+    if (!KeepPageInRange(sender)) {
         key = 0;
     }
 }
 
+bool TForm1::IsPageBoxKey(char key) {
+    const auto code = static_cast<unsigned char>(key);
+    return (code >= '0' || code == 8) && (code <= '9' || code == 127);
+}
+
+bool TForm1::KeepPageInRange(QLineEdit& sender) {
+    const int value = StrToInt(ToCp936(sender.text()));
+    if (value < 1) {
+        sender.setText("1");
+        return false;
+    }
+    if (value > kMaxPage) {
+        sender.setText(QString::number(kMaxPage));
+        return false;
+    }
+    return true;
+}
+
 bool TForm1::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::KeyPress && (watched == Edit1 || watched == Edit2)) {
-        return FilterEditKey(*static_cast<QLineEdit*>(watched), *static_cast<QKeyEvent*>(event));
+    if (watched != Edit1 && watched != Edit2) {
+        return QWidget::eventFilter(watched, event);
+    }
+    auto& edit = *static_cast<QLineEdit*>(watched);
+    if (event->type() == QEvent::KeyPress) {
+        auto& keyEvent = *static_cast<QKeyEvent*>(event);
+        // Tab and Backtab move the focus on; the page boxes never see them.
+        if (keyEvent.key() == Qt::Key_Tab || keyEvent.key() == Qt::Key_Backtab) {
+            focusNextPrevChild(keyEvent.key() == Qt::Key_Tab);
+            return true;
+        }
+        return FilterEditKey(edit, keyEvent);
+    }
+    if (event->type() == QEvent::InputMethod) {
+        FilterEditCommit(edit, *static_cast<QInputMethodEvent*>(event));
     }
     return QWidget::eventFilter(watched, event);
 }
@@ -412,6 +439,25 @@ bool TForm1::FilterEditKey(QLineEdit& edit, QKeyEvent& event) {
         dropped = dropped || failed || key == 0;
     }
     return dropped;
+}
+
+// Text that an input method commits arrives as a whole: every byte of it must pass the key
+// test, and the box's number is checked once for the commit. A commit that fails either is
+// taken out of the event, which still carries the input method's composing state to the box.
+void TForm1::FilterEditCommit(QLineEdit& edit, QInputMethodEvent& event) {
+    const std::string bytes = ToCp936(event.commitString());
+    if (bytes.empty()) {
+        return;
+    }
+    bool dropped = !std::ranges::all_of(bytes, IsPageBoxKey);
+    bool failed = true;
+    ReportErrors(dialogs_, this, [&] {
+        dropped = !KeepPageInRange(edit) || dropped;
+        failed = false;
+    });
+    if (dropped || failed) {
+        event.setCommitString(QString());
+    }
 }
 
 void TForm1::closeEvent(QCloseEvent* event) {

@@ -7,6 +7,8 @@
 #include <string>
 
 class QCheckBox;
+class QInputMethodEvent;
+class QKeyEvent;
 class QLabel;
 class QLineEdit;
 class QPlainTextEdit;
@@ -65,7 +67,12 @@ private:
                     const QString& stripName, const QString (&switchNames)[2],
                     const int (&switchPages)[2]);
     QWidget* BuildRightMenu();
+    // The two steps of edKeyPress: only digits, backspace and delete are keys of a page box;
+    // the box's number is brought into 1 to 50, and false returned when it had to be.
+    static bool IsPageBoxKey(char key);
+    bool KeepPageInRange(QLineEdit& sender);
     bool FilterEditKey(QLineEdit& edit, QKeyEvent& event);
+    void FilterEditCommit(QLineEdit& edit, QInputMethodEvent& event);
 
     ProgramValues& values_;
     Dialogs& dialogs_;

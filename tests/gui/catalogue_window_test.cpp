@@ -11,7 +11,9 @@
 #include <QPlainTextEdit>
 #include <QRadioButton>
 
+#include <QApplication>
 #include <QDir>
+#include <QInputMethodEvent>
 #include <QTimer>
 
 #include <fstream>
@@ -299,6 +301,74 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_4);
         QCOMPARE(edit.text(), QString());
         QCOMPARE(program.dialogs.errors, QStringList{"'' is not a valid integer value"});
+    }
+
+    // An input method commits its text in one event: each byte is a key of its own for the
+    // digit test, the box's number is checked once, and a commit with one bad byte is dropped.
+    void InputMethodCommitsPassTheSameFilter_data() {
+        QTest::addColumn<QString>("before");
+        QTest::addColumn<QString>("committed");
+        QTest::addColumn<QString>("after");
+        QTest::addColumn<QString>("error");
+        QTest::newRow("Chinese") << "5" << QString::fromUtf8("中") << "5"
+                                 << "";
+        QTest::newRow("digits") << "1"
+                                << "23"
+                                << "123"
+                                << "";
+        QTest::newRow("digit and letter") << "1"
+                                          << "2a"
+                                          << "1"
+                                          << "";
+        QTest::newRow("full-width digit") << "1" << QString::fromUtf8("２") << "1"
+                                          << "";
+        QTest::newRow("above 50 corrected") << "59"
+                                            << "1"
+                                            << "50"
+                                            << "";
+        QTest::newRow("empty box") << ""
+                                   << "7"
+                                   << ""
+                                   << "'' is not a valid integer value";
+    }
+    void InputMethodCommitsPassTheSameFilter() {
+        QFETCH(QString, before);
+        QFETCH(QString, committed);
+        QFETCH(QString, after);
+        QFETCH(QString, error);
+        ProgramUnderTest program;
+        ProgramUnderTest::Click(program.Find<QCheckBox>(*program.form1, "CheckBox1"));
+        QLineEdit& edit = program.Find<QLineEdit>(*program.form1, "Edit1");
+        edit.setText(before);
+        QInputMethodEvent commit;
+        commit.setCommitString(committed);
+        QApplication::sendEvent(&edit, &commit);
+        QCOMPARE(edit.text(), after);
+        QCOMPARE(program.dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
+    }
+
+    // Tab and Backtab move the focus out of a page box, also out of an emptied one.
+    void TabLeavesAnEmptiedPageBox() {
+        ProgramUnderTest program;
+        TForm1& form = *program.form1;
+        QVERIFY(QTest::qWaitForWindowActive(&form));
+        ProgramUnderTest::Click(program.Find<QCheckBox>(form, "CheckBox1"));
+        for (const char* name : {"Edit1", "Edit2"}) {
+            for (const Qt::Key key : {Qt::Key_Tab, Qt::Key_Backtab}) {
+                QLineEdit& edit = program.Find<QLineEdit>(form, name);
+                edit.clear();
+                edit.setFocus();
+                QVERIFY(edit.hasFocus());
+                QTest::keyClick(&edit, key);
+                QVERIFY2(!edit.hasFocus(), name);
+                QCOMPARE(edit.text(), QString());
+            }
+        }
+        QLineEdit& first = program.Find<QLineEdit>(form, "Edit1");
+        first.setFocus();
+        QTest::keyClick(&first, Qt::Key_Tab);
+        QVERIFY(program.Find<QLineEdit>(form, "Edit2").hasFocus());
+        QCOMPARE(program.dialogs.errors, QStringList());
     }
 
     // The catch-all: a failure on the way shows the catalogue window again, says nothing,

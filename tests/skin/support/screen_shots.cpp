@@ -21,16 +21,17 @@ TWinSkinForm* WaitUntilSkinned(QWidget& window, int timeoutMs) {
             return formSkin != nullptr && formSkin->State() == TWinSkinForm::AttachState::Active;
         },
         timeoutMs);
-    return formSkin != nullptr && formSkin->State() == TWinSkinForm::AttachState::Active
-               ? formSkin
-               : nullptr;
+    return formSkin != nullptr && formSkin->State() == TWinSkinForm::AttachState::Active ? formSkin
+                                                                                         : nullptr;
 }
 
 QImage ScreenShot(QWidget& window) {
     // The window and its frame paint a little after they are shown or changed.
     QTest::qWait(400);
-    return window.screen()->grabWindow(window.winId()).toImage().convertToFormat(
-        QImage::Format_RGB32);
+    return window.screen()
+        ->grabWindow(window.winId())
+        .toImage()
+        .convertToFormat(QImage::Format_RGB32);
 }
 
 bool SaveScreenShot(const QImage& shot, const char* name) {
