@@ -61,7 +61,7 @@ void TForm3::BuildLayout() {
     ListBox2->hide();
     for (ListBox* list : {ListBox1, ListBox2}) {
         lists->addWidget(list, 0, 0);
-        connect(list, &QAbstractItemView::doubleClicked, this,
+        connect(list, &ListBox::DoubleClicked, this,
                 [this] { ReportErrors(dialogs_, this, [this] { PanelOpenClick(); }); });
     }
     // Says when a download found no product at all, so that a changed store layout is not
@@ -231,7 +231,7 @@ void TForm3::PanelOpenClick() {
         return;
     }
     const ListBox& list = VisibleList();
-    const std::string line = list.Line(list.currentRow());
+    const std::string line = list.Line(list.SelectedRow());
     OpenInBrowser(settings_.ProductDetailAddress(ProductIdOfLine(line)));
 }
 

@@ -2,6 +2,8 @@
 
 #include "platform/qt_text.h"
 
+#include <QMouseEvent>
+
 #include <stdexcept>
 
 namespace vellumo {
@@ -44,6 +46,18 @@ std::string ListBox::Line(int row) const {
         throw std::out_of_range("List index out of bounds (" + std::to_string(row) + ")");
     }
     return item(row)->data(kBytesRole).toByteArray().toStdString();
+}
+
+int ListBox::SelectedRow() const {
+    const QList<QListWidgetItem*> selected = selectedItems();
+    return selected.isEmpty() ? -1 : row(selected.front());
+}
+
+void ListBox::mouseDoubleClickEvent(QMouseEvent* event) {
+    QListWidget::mouseDoubleClickEvent(event);
+    if (event->button() == Qt::LeftButton) {
+        emit DoubleClicked();
+    }
 }
 
 } // namespace vellumo

@@ -21,6 +21,15 @@ public:
     // The bytes of entry `row`; throws std::out_of_range ("List index out of bounds (row)")
     // for a row that does not exist, such as -1 when nothing is selected.
     std::string Line(int row) const;
+    // The selected entry's row; -1 when nothing is selected (the current row, which keyboard
+    // focus alone sets, does not count).
+    int SelectedRow() const;
+
+signals:
+    void DoubleClicked();
+
+protected:
+    void mouseDoubleClickEvent(QMouseEvent* event) override;
 };
 
 } // namespace vellumo

@@ -170,6 +170,33 @@ private slots:
         QVERIFY(browser.opened.back().toString().contains("prodid=zjbk103&"));
     }
 
+    // Keyboard focus makes a row current without selecting it: with nothing selected, the
+    // open command and a double click on the empty space below the lines report the index
+    // error and open nothing.
+    void NothingSelectedOpensNothing_data() {
+        QTest::addColumn<bool>("doubleClickBelowTheLines");
+        QTest::newRow("open command") << false;
+        QTest::newRow("double click on empty space") << true;
+    }
+    void NothingSelectedOpensNothing() {
+        QFETCH(bool, doubleClickBelowTheLines);
+        BrowserRecorder browser;
+        QVERIFY(QTest::qWaitForWindowActive(program_->form3.get()));
+        ListBox& list = Find<ListBox>("ListBox1");
+        list.setFocus();
+        QCOMPARE(list.currentRow(), 0);
+        if (doubleClickBelowTheLines) {
+            QCoreApplication::processEvents(); // lays the items out
+            const QPoint below = list.visualItemRect(list.item(2)).bottomLeft() + QPoint(5, 20);
+            QVERIFY(!list.indexAt(below).isValid());
+            QTest::mouseDClick(list.viewport(), Qt::LeftButton, {}, below);
+        } else {
+            ProgramUnderTest::Click(Find<Panel>("PanelOpen"));
+        }
+        QCOMPARE(program_->dialogs.errors, QStringList{"List index out of bounds (-1)"});
+        QVERIFY(browser.opened.isEmpty());
+    }
+
     void NothingOpensForAnEmptyList() {
         BrowserRecorder browser;
         const QString empty = program_->Path("empty.list");
