@@ -102,6 +102,11 @@ std::string Recommendations::BuildRecommendFrames(std::string_view nodeId,
         // A failed download is not reported: the file of an earlier build, if any, is
         // scanned instead.
     }
+    // Without any browse page (no download ever arrived: offline, a new program folder)
+    // there are no bestsellers to show; the page is built all the same.
+    if (!std::filesystem::exists(DownloadPath())) {
+        return {};
+    }
     const std::optional<std::string> frames =
         ScanBestsellerFrames(ReadWholeFile(DownloadPath()), settings_);
     if (!frames) {

@@ -43,10 +43,11 @@ public:
     // BuildRecommendFrames: downloads the bestseller browse page of `nodeId` (or of
     // kDefaultRecommendNode when empty) to tmp/web.htm (a failed download leaves the old
     // file as it was and is not reported), reads it and scans it. When the heading is found
-    // the cache is replaced by the frames found (possibly none); otherwise it is left as it
-    // was. Returns the frames found. Throws std::runtime_error when tmp/web.htm cannot be
-    // read (no download ever succeeded) or the folder "tmp" cannot be created. A raised
-    // `cancel` flag abandons the download like a failed one.
+    // the cache is replaced by the frames found (possibly none); otherwise, and when no
+    // download ever arrived (there is no tmp/web.htm), it is left as it was. Returns the
+    // frames found. Throws std::runtime_error when tmp/web.htm exists but cannot be read or
+    // the folder "tmp" cannot be created. A raised `cancel` flag abandons the download like
+    // a failed one.
     std::string BuildRecommendFrames(std::string_view nodeId,
                                      const std::atomic<bool>* cancel = nullptr);
 

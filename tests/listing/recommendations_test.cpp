@@ -211,7 +211,20 @@ TEST_F(RecommendationsTest, AFailedDownloadScansTheEarlierFile) {
     EXPECT_EQ(ReadFile(home_.Path() / "tmp" / "web.htm"), BrowsePage({"OLD1"}));
 }
 
-TEST_F(RecommendationsTest, FailsWhenNoDownloadEverArrived) {
+// Offline on a new program folder: the page holds the fallback notice alone, and the next
+// call tries the download again.
+TEST_F(RecommendationsTest, WithoutAnyDownloadThePageHasNoBestsellers) {
+    const StoreSettings offline{"http://127.0.0.1:1", "http://127.0.0.1:1", "x"};
+    Recommendations recommendations(client_, offline, home_.Path());
+    EXPECT_TRUE(recommendations.UpdatePage("56109"));
+    EXPECT_EQ(ReadFile(recommendations.PagePath()),
+              ComposeRecommendationsPage("", FallbackNotice(offline)));
+    EXPECT_FALSE(std::filesystem::exists(recommendations.DownloadPath()));
+    EXPECT_TRUE(recommendations.UpdatePage("56109"));
+}
+
+TEST_F(RecommendationsTest, FailsWhenTheBrowsePageCannotBeRead) {
+    std::filesystem::create_directories(home_.Path() / "tmp" / "web.htm");
     Recommendations recommendations(client_, {"http://127.0.0.1:1", "http://127.0.0.1:1", "x"},
                                     home_.Path());
     EXPECT_THROW(recommendations.UpdatePage("56109"), std::runtime_error);
