@@ -61,6 +61,8 @@ std::optional<RunEnd> ListingRun::FetchNextPage(int lastPage, std::vector<std::s
             return RunEnd::Cancelled;
         }
         outcome.failure = error.what();
+        outcome.failureKind = error.Failure();
+        outcome.failureStatus = error.Status();
         return RunEnd::FailedRequest;
     }
     const PageVerdict verdict = ParseProductPage(DecodeListingPage(body), ids_, lines);

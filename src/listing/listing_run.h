@@ -27,7 +27,11 @@ enum class RunEnd {
 struct RunOutcome {
     RunEnd end = RunEnd::NotStarted;
     int pagesFetched = 0; // pages received and parsed
-    std::string failure;  // the request error's reason when end is FailedRequest
+    // When end is FailedRequest: the request error's reason, its kind and the response
+    // status (0 when no response arrived).
+    std::string failure;
+    HttpFailure failureKind = HttpFailure::Connection;
+    long failureStatus = 0;
 };
 
 // Called after each parsed page with the page number and the number of lines so far.

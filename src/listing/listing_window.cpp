@@ -2,6 +2,7 @@
 
 #include "listing/list_file.h"
 #include "listing/recommendations_panel.h"
+#include "listing/run_status.h"
 #include "platform/list_box.h"
 #include "platform/open_in_browser.h"
 #include "platform/panel.h"
@@ -64,8 +65,7 @@ void TForm3::BuildLayout() {
         connect(list, &ListBox::DoubleClicked, this,
                 [this] { ReportErrors(dialogs_, this, [this] { PanelOpenClick(); }); });
     }
-    // Says when a download found no product at all, so that a changed store layout is not
-    // taken for an empty category.
+    // Says when a download found no product at all, or could not reach the store.
     labelStatus_ = new QLabel;
     labelStatus_->setObjectName("LabelStatus");
     labelStatus_->hide();
@@ -178,13 +178,9 @@ void TForm3::LoadListFile(const std::filesystem::path& path) {
 }
 
 void TForm3::ShowListStatus(const RunOutcome& outcome, size_t lines) {
-    if (outcome.end == RunEnd::EmptyPage && lines == 0) {
-        labelStatus_->setText(
-            Text("第%1页上没有找到任何商品：商店的页面格式可能已经改变。").arg(choice_.FirstPage));
-        labelStatus_->show();
-    } else {
-        labelStatus_->hide();
-    }
+    const std::string text = RunStatusText(outcome, lines, choice_.FirstPage);
+    labelStatus_->setText(QString::fromStdString(text));
+    labelStatus_->setVisible(!text.empty());
 }
 
 void TForm3::FormClose() {

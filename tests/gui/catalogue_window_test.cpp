@@ -14,6 +14,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QInputMethodEvent>
+#include <QLabel>
 #include <QTimer>
 
 #include <fstream>
@@ -371,6 +372,21 @@ private slots:
         QCOMPARE(program.dialogs.errors, QStringList());
     }
 
+    // Offline, a browse shows the listing window with an empty list and says why.
+    void ABrowseWithTheStoreUnreachableSaysSo() {
+        ProgramUnderTest program;
+        program.dialogs.answers = {Dialogs::Answer::Yes};
+        ProgramUnderTest::Click(program.Find<Panel>(*program.form1, "PanelOnlineView"));
+        QVERIFY(program.form3->isVisible());
+        QVERIFY(!program.form1->isVisible());
+        QCOMPARE(program.Find<ListBox>(*program.form3, "ListBox1").count(), 0);
+        QLabel& status = program.Find<QLabel>(*program.form3, "LabelStatus");
+        QVERIFY(status.isVisible());
+        QCOMPARE(status.text(), QString::fromUtf8("第1页下载失败：无法连接商店。"));
+        QVERIFY(program.dialogs.errors.isEmpty());
+        QVERIFY(program.dialogs.unexpected.isEmpty());
+    }
+
     // The catch-all: a failure on the way shows the catalogue window again, says nothing,
     // and keeps what was done before it (here the listing window's tag).
     void CatchAllBringsTheCatalogueWindowBack() {
@@ -387,11 +403,11 @@ private slots:
         QVERIFY(program.dialogs.unexpected.isEmpty());
     }
 
-    // With no store to reach, the browse page of an earlier run is scanned again.
+    // Offline on a new program folder: no browse page was ever downloaded, and the list opens
+    // all the same, with a recommendations page that has no bestsellers.
     void LoadingAListFileShowsItInTheListingWindow() {
         ProgramUnderTest program;
-        QVERIFY(QDir(program.home.path()).mkpath("tmp"));
-        std::ofstream(program.Path("tmp/web.htm").toStdString()) << "<html>no bestsellers</html>";
+        QVERIFY(!QFile::exists(program.Path("tmp/web.htm")));
         const QString file = program.Path("three.list");
         std::ofstream(file.toStdString(), std::ios::binary) << "a\nb\r\nc";
         program.dialogs.files = {file};

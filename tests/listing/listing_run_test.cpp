@@ -122,6 +122,8 @@ TEST_F(ListingRunTest, AFailedRequestEndsTheRunQuietlyKeepingEarlierPages) {
     const RunOutcome outcome = run_->StartListing("56109", 1, 1, 50, lines);
     EXPECT_EQ(outcome.end, RunEnd::FailedRequest);
     EXPECT_NE(outcome.failure.find("404"), std::string::npos) << outcome.failure;
+    EXPECT_EQ(outcome.failureKind, HttpFailure::Status);
+    EXPECT_EQ(outcome.failureStatus, 404);
     EXPECT_EQ(outcome.pagesFetched, 2);
     EXPECT_EQ(lines, LinesOf({PageProducts(1, 3), PageProducts(2, 3)}));
     EXPECT_EQ(Targets().size(), 3u);
@@ -134,6 +136,8 @@ TEST_F(ListingRunTest, AFailedFirstRequestGivesAnEmptyList) {
     const RunOutcome outcome = unreachable.StartListing("56109", 1, 1, 50, lines);
     EXPECT_EQ(outcome.end, RunEnd::FailedRequest);
     EXPECT_FALSE(outcome.failure.empty());
+    EXPECT_EQ(outcome.failureKind, HttpFailure::Connection);
+    EXPECT_EQ(outcome.failureStatus, 0);
     EXPECT_TRUE(lines.empty());
 }
 
