@@ -9,6 +9,7 @@
 #include "listing/store_settings.h"
 #include "platform/browser_sandbox.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_translations.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
@@ -20,6 +21,7 @@ int main(int argc, char** argv) {
     // object exists; nothing of it is loaded until the panel first shows a page.
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);
+    vellumo::InstallChineseQtTexts(app);
     const vellumo::StoreSettings settings = vellumo::StoreSettings::FromEnvironment();
     app.setApplicationName(
         QString::fromStdString("(Quillora)" + vellumo::StoreDomain(settings.storeHost)));
