@@ -12,7 +12,7 @@ namespace vellumo {
 // program's Chinese texts. They come from `folder`, by default the translations folder of the
 // Qt installation; when that has none, Qt's English texts stay, and nothing is said. Returns
 // whether they were installed.
-bool InstallChineseQtTexts(QCoreApplication& app,
-                           const QString& folder = QLibraryInfo::path(QLibraryInfo::TranslationsPath));
+bool InstallChineseQtTexts(QCoreApplication& app, const QString& folder = QLibraryInfo::path(
+                                                      QLibraryInfo::TranslationsPath));
 
 } // namespace vellumo

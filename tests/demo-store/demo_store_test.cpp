@@ -5,6 +5,7 @@
 #include "listing/recommendations.h"
 #include "platform/code_page.h"
 #include "store_pages.h"
+#include "store_pictures.h"
 #include "text/marker.h"
 
 #include <gtest/gtest.h>
@@ -94,6 +95,39 @@ TEST_F(DemoStoreTest, ServesEveryPageOfTheStore) {
           settings.BestsellerBrowseAddress("12345"), settings.ProductDetailAddress("nope")}) {
         EXPECT_THROW(client_.Get(missing), HttpError) << missing;
     }
+}
+
+// Every picture the pages ask for is there: a cover per product, the same at every request,
+// in one of several colours and carrying the start of the title; the logo and the cart button.
+TEST_F(DemoStoreTest, ServesThePicturesItsPagesUse) {
+    const std::string images = store_->Origin() + "/images/";
+    std::set<std::string> fills;
+    for (const auto& product : demo::PageOf("1160", 1, 1)) {
+        const std::string cover = client_.Get(images + product.id + ".jpg");
+        ASSERT_TRUE(cover.starts_with("<svg ")) << cover;
+        EXPECT_EQ(client_.Get(images + product.id + ".jpg"), cover);
+        const size_t text = cover.find("\">", cover.find("<text ")) + 2;
+        const std::string shown = cover.substr(text, cover.find("</text>", text) - text);
+        EXPECT_FALSE(shown.empty()) << cover;
+        EXPECT_TRUE(product.title.starts_with(shown)) << shown << " of " << product.title;
+        const size_t fill = cover.find("fill=\"#", cover.find("<rect x="));
+        fills.insert(cover.substr(fill, 11));
+    }
+    EXPECT_GT(fills.size(), 1u);
+    EXPECT_NE(client_.Get(images + "logo.gif").find("<svg "), std::string::npos);
+    EXPECT_NE(client_.Get(images + "btn-cart.gif").find("<svg "), std::string::npos);
+    for (const char* missing : {"bk12345n1.jpg", "nope.png", "..%2Fetc%2Fpasswd"}) {
+        EXPECT_THROW(client_.Get(images + missing), HttpError) << missing;
+    }
+}
+
+// The listing and detail pages point at those pictures.
+TEST(DemoStorePagesTest, PagesAskForTheCoverOfTheirProducts) {
+    const auto product = demo::PageOf("1160", 1, 1).front();
+    const std::string cover = "<img src=\"/images/" + product.id + ".jpg\"";
+    EXPECT_NE(demo::ListingPage("1160", 1, 1).find(cover), std::string::npos);
+    EXPECT_NE(demo::AssociateFramePage(product).find(cover), std::string::npos);
+    EXPECT_EQ(demo::StorePicture(product.id + ".jpg"), demo::CoverPicture(product));
 }
 
 TEST_F(DemoStoreTest, TheBestsellerPageGivesTenFramesAndTheNotice) {

@@ -77,9 +77,11 @@ private slots:
         QVERIFY(InstallChineseQtTexts(*qApp));
         QCOMPARE(QuestionButtons(), (QStringList{"否(&N)", "是(&Y)"}));
         QtDialogs dialogs;
-        const QStringList fileDialog = ButtonTextsOfDialog(
-            [&] { dialogs.ChooseFileToOpen(nullptr, {QDir::tempPath(), "(*.list)", "list"}); });
-        QVERIFY2(fileDialog.contains(QString::fromUtf8("打开(&O)")), qPrintable(fileDialog.join('|')));
+        const QStringList fileDialog = ButtonTextsOfDialog([&] {
+            dialogs.ChooseFileToOpen(nullptr, {QDir::tempPath(), "(*.list)", "list"});
+        });
+        QVERIFY2(fileDialog.contains(QString::fromUtf8("打开(&O)")),
+                 qPrintable(fileDialog.join('|')));
         QVERIFY2(fileDialog.contains(QString::fromUtf8("取消")), qPrintable(fileDialog.join('|')));
         QVERIFY2(EditMenuTexts().contains(QString::fromUtf8("粘贴(&P)")),
                  qPrintable(EditMenuTexts().join('|')));

@@ -1,8 +1,9 @@
 // vellumo-demo-store: a deterministic book store on 127.0.0.1 for demos and tests, serving
 // listing pages for every node of the built-in catalogue, the bestseller browse pages,
-// product detail, site search, associate frames and the maker's notice.
+// product detail, site search, associate frames, the maker's notice and the pictures.
 #include "demo_catalogue.h"
 #include "store_pages.h"
+#include "store_pictures.h"
 
 #include "platform/code_page.h"
 
@@ -114,6 +115,13 @@ int main(int argc, char** argv) {
     });
     server.Get("/download/soft/ziv_udozuz.htm", [](const auto&, auto& response) {
         response.set_content(NoticeFragment(), kGbkHtml);
+    });
+    server.Get(R"(/images/([^/]+))", [](const auto& request, auto& response) {
+        const auto picture = StorePicture(request.matches[1].str());
+        if (!picture) {
+            return NotFound(response);
+        }
+        response.set_content(*picture, "image/svg+xml");
     });
     server.set_post_routing_handler(SetSession);
     // A whole listing run of 50 pages goes over one kept-alive connection.
