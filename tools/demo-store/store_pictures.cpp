@@ -10,8 +10,7 @@ namespace {
 constexpr std::string_view kFont = "font-family=\"WenQuanYi Zen Hei, sans-serif\"";
 
 // The store's colours: its orange, its link blue, its price red, and two darker shades.
-constexpr std::array<std::string_view, 5> kCoverColours = {"#f90", "#039", "#c00", "#063",
-                                                           "#606"};
+constexpr std::array<std::string_view, 5> kCoverColours = {"#f90", "#039", "#c00", "#063", "#606"};
 
 uint32_t Fnv1a(std::string_view text) {
     uint32_t hash = 2166136261u;
@@ -59,9 +58,8 @@ std::string XmlText(std::string_view text) {
 
 std::string Svg(int width, int height, std::string_view body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
-           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " +
-           std::to_string(width) + " " + std::to_string(height) + "\">" + std::string(body) +
-           "</svg>\n";
+           "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
+           " " + std::to_string(height) + "\">" + std::string(body) + "</svg>\n";
 }
 
 std::string Label(int x, int y, int size, std::string_view fill, std::string_view text) {
@@ -89,8 +87,7 @@ std::string CoverPicture(const DemoProduct& product) {
     const std::string_view colour = kCoverColours[Fnv1a(product.id) % kCoverColours.size()];
     const std::string_view title = product.title;
     const std::string_view firstLine = FirstCharacters(title, 4);
-    const std::string_view secondLine =
-        FirstCharacters(title.substr(firstLine.size()), 4);
+    const std::string_view secondLine = FirstCharacters(title.substr(firstLine.size()), 4);
     return Svg(90, 120,
                "<rect width=\"90\" height=\"120\" fill=\"#fff\" stroke=\"#999\"/>"
                "<rect x=\"6\" y=\"6\" width=\"78\" height=\"70\" fill=\"" +
