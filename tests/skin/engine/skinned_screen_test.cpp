@@ -11,6 +11,7 @@
 #include "listing/store_settings.h"
 #include "platform/code_page.h"
 #include "platform/qt_dialogs.h"
+#include "platform/qt_translations.h"
 #include "platform/window_placement.h"
 #include "screen_shots.h"
 #include "skin/engine/skin_manage.h"
@@ -376,6 +377,8 @@ int main(int argc, char** argv) {
     app.setQuitOnLastWindowClosed(false);
     // A blinking caret would make two pictures of the same window differ.
     QApplication::setCursorFlashTime(0);
+    // Qt's own texts as the program shows them.
+    vellumo::InstallChineseQtTexts(app);
     vellumo::skin::testing::SkinnedScreenTest test;
     return QTest::qExec(&test, argc, argv);
 }
