@@ -9,6 +9,7 @@
 #include "platform/code_page.h"
 #include "platform/integer_text.h"
 #include "platform/list_box.h"
+#include "platform/outer_size.h"
 #include "platform/panel.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
@@ -120,7 +121,7 @@ void TForm1::BuildLayout() {
     right->addWidget(BuildRightMenu());
     layout->addWidget(panelRight, 1);
 
-    resize(617, 687);
+    SetOuterSize(*this, {617, 687});
 }
 
 Panel* TForm1::MakePage(const QString& name, int firstCategory, int lastCategory,

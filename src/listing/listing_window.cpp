@@ -5,6 +5,7 @@
 #include "listing/run_status.h"
 #include "platform/list_box.h"
 #include "platform/open_in_browser.h"
+#include "platform/outer_size.h"
 #include "platform/panel.h"
 #include "platform/program_folder.h"
 #include "platform/qt_text.h"
@@ -40,7 +41,7 @@ TForm3::TForm3(const ListingChoice& choice, Dialogs& dialogs, HttpClient& http,
     // FormCreate: the save dialog starts in the program folder.
     SaveDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
                    "list"};
-    resize(988, 676);
+    SetOuterSize(*this, {988, 676});
     CentreOnScreen(*this);
 }
 

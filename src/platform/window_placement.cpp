@@ -10,7 +10,7 @@ void CentreOnScreen(QWidget& window) {
     if (screen == nullptr) {
         return;
     }
-    QRect frame(QPoint(0, 0), window.size());
+    QRect frame(QPoint(0, 0), window.frameGeometry().size());
     frame.moveCenter(screen->availableGeometry().center());
     window.move(frame.topLeft());
 }

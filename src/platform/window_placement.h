@@ -4,7 +4,8 @@ class QWidget;
 
 namespace vellumo {
 
-// Places a top-level window in the centre of the desktop it is on.
+// Places a top-level window, with the frame it has on the screen, in the centre of the
+// desktop it is on.
 void CentreOnScreen(QWidget& window);
 
 // Shows a top-level window and activates it, so that every window the program shows takes the

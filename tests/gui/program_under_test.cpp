@@ -8,8 +8,11 @@
 
 namespace vellumo::testing {
 
-ProgramUnderTest::ProgramUnderTest() {
+ProgramUnderTest::ProgramUnderTest(ProgramSkin skin) {
     qputenv("VELLUMO_HOME", home.path().toUtf8());
+    if (skin == ProgramSkin::Bundled && !QFile::copy(VELLUMO_DEFAULT_SKIN, Path("Skin.skn"))) {
+        qFatal("cannot copy the bundled skin %s", VELLUMO_DEFAULT_SKIN);
+    }
     settings = StoreSettings::FromEnvironment();
     form1 = std::make_unique<TForm1>(values, dialogs);
     form3 = std::make_unique<TForm3>(values.listing, dialogs, http, settings, *form1);

@@ -15,6 +15,9 @@
 
 namespace vellumo::testing {
 
+// Whether the program folder holds the skin bundled with the program when the program starts.
+enum class ProgramSkin { None, Bundled };
+
 // The program as its entry builds it (catalogue window, then the hidden listing window),
 // with a program folder of its own in a temporary folder, its own HTTP client and the
 // dialogs answered by the test. The catalogue window is shown, as after start-up.
@@ -27,7 +30,7 @@ struct ProgramUnderTest {
     std::unique_ptr<TForm1> form1;
     std::unique_ptr<TForm3> form3;
 
-    ProgramUnderTest();
+    explicit ProgramUnderTest(ProgramSkin skin = ProgramSkin::None);
 
     // A child of a window by its component name; fails the test when there is none.
     template <typename T> T& Find(QWidget& window, const char* name) {

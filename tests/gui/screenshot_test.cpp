@@ -1,13 +1,15 @@
 // Saves screenshots of the two windows, as an X server shows them, into
 // build/screenshots/: the catalogue window after start-up and the listing window after a
-// run against the demo store. Runs on the screen session's display and reports itself
-// skipped when there is no display at all.
+// run against the demo store; and checks that both windows, framed by the window manager,
+// have their outer sizes in the centre of the screen. Runs on the screen session's display
+// and reports itself skipped when there is no display at all.
 
 #include "demo_store.h"
 #include "program_under_test.h"
 
 #include "platform/list_box.h"
 #include "platform/panel.h"
+#include "platform/window_placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -47,6 +49,40 @@ private slots:
         // The frames paint a little after the page reports itself loaded.
         QTest::qWait(1500);
         Save(form, "listing-window.png");
+    }
+
+    // The window manager's frame is known only once it has framed the window; the window
+    // then takes the size inside it.
+    void PlainWindowsHaveTheirOuterSizesWithTheWindowManagersFrame() {
+        ProgramUnderTest program;
+        const std::pair<QWidget*, QSize> windows[] = {{program.form1.get(), QSize(617, 687)},
+                                                      {program.form3.get(), QSize(988, 676)}};
+        for (const auto& [window, outer] : windows) {
+            ShowAndActivate(*window);
+            QVERIFY(QTest::qWaitForWindowExposed(window));
+            QVERIFY2(QTest::qWaitFor([&] { return window->frameGeometry().size() == outer; }),
+                     qPrintable(QString("%1: frame of %2x%3")
+                                    .arg(window->objectName())
+                                    .arg(window->frameGeometry().width())
+                                    .arg(window->frameGeometry().height())));
+            const QMargins frame(window->geometry().left() - window->frameGeometry().left(),
+                                 window->geometry().top() - window->frameGeometry().top(),
+                                 window->frameGeometry().right() - window->geometry().right(),
+                                 window->frameGeometry().bottom() - window->geometry().bottom());
+            QVERIFY2(frame.top() > 0, "the window manager put no frame around the window");
+            QCOMPARE(window->size(), outer.shrunkBy(frame));
+            const QPoint offCentre =
+                window->frameGeometry().center() - window->screen()->availableGeometry().center();
+            QVERIFY2(
+                offCentre.manhattanLength() <= 2,
+                qPrintable(QString("%1 pixels off the centre").arg(offCentre.manhattanLength())));
+            const QPixmap shot = window->screen()->grabWindow(0, window->frameGeometry().x(),
+                                                              window->frameGeometry().y(),
+                                                              outer.width(), outer.height());
+            QVERIFY(shot.save(
+                QDir(VELLUMO_SCREENSHOT_DIR).filePath(window->objectName() + "-with-frame.png")));
+            window->hide();
+        }
     }
 
 private:

@@ -1,5 +1,6 @@
 #include "skin/engine/form_attachment.h"
 
+#include "platform/outer_size.h"
 #include "skin/rules/caption_text.h"
 #include "skin/rules/frame_metrics.h"
 
@@ -66,6 +67,11 @@ void FormAttachment::SetCaptionRemoved(bool removed) {
         handle->setFlags(flags);
     }
     frame_.captionRemoved = removed;
+    FollowFrameChange(window_);
+}
+
+bool FormAttachment::KeepsOuterSize() const {
+    return frame_.mdiRole != MdiRole::Child && vellumo::KeepsOuterSize(window_);
 }
 
 void FormAttachment::SetMdiChildFrameless(bool frameless) {
@@ -147,7 +153,8 @@ void FormAttachment::FitToSkin(FitMode mode, const TDataSkinTitle& title,
             savedMargins_ ? window_.size().shrunkBy(Margins() - *savedMargins_) : window_.size();
     }
     AddFrameMargins();
-    if (frame_.windowState == WindowState::Maximized) {
+    // A window that keeps its outer size holds the frame inside it.
+    if (frame_.windowState == WindowState::Maximized || KeepsOuterSize()) {
         return;
     }
     WinSize fitted =
@@ -193,15 +200,21 @@ void FormAttachment::GiveBack() {
         savedLayoutMargins_.reset();
     }
     window_.setMouseTracking(savedMouseTracking_);
-    if (hadMargins && frame_.state != AttachState::Destroying) {
-        // An MDI child gets Qt's frame back around its client.
-        const QMargins qtFrame =
-            frame_.mdiRole == MdiRole::Child ? window_.contentsMargins() : QMargins();
-        const WinSize back = UnskinnedWindowSize(
-            {outer.width(), outer.height()}, frame_.thickness, frame_.menuBarHeight,
-            {qtFrame.left() + qtFrame.right(), qtFrame.top() + qtFrame.bottom()});
-        Resize({back.width, back.height});
+    if (!hadMargins || frame_.state == AttachState::Destroying) {
+        return;
     }
+    if (KeepsOuterSize()) {
+        // Without the frame's margins the window may now be as small as its outer size asks.
+        FollowFrameChange(window_);
+        return;
+    }
+    // An MDI child gets Qt's frame back around its client.
+    const QMargins qtFrame =
+        frame_.mdiRole == MdiRole::Child ? window_.contentsMargins() : QMargins();
+    const WinSize back =
+        UnskinnedWindowSize({outer.width(), outer.height()}, frame_.thickness, frame_.menuBarHeight,
+                            {qtFrame.left() + qtFrame.right(), qtFrame.top() + qtFrame.bottom()});
+    Resize({back.width, back.height});
 }
 
 void FormAttachment::Resize(QSize size) {

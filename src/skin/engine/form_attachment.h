@@ -30,7 +30,8 @@ enum class FitMode { ClientAtAttach, KeepClient };
 // What taking a window over changes on it, and how it is given back: the caption the window
 // system draws, the contents margins that make room for the painted frame, the outer size
 // fitted around the client, a dialog widened for a long caption, mouse tracking and the form's
-// colour.
+// colour. A window that keeps its outer size (platform/outer_size.h) keeps it instead: the
+// frame takes room from its client.
 class FormAttachment {
 public:
     FormAttachment(QWidget& window, FormFrameState& frame, WindowOrigin origin);
@@ -50,12 +51,13 @@ public:
     void TakeFaceColour(const QColor& face);
     void GiveFaceColourBack();
 
-    // Gives the window contents margins for the frame and the outer size around its client;
-    // a message box or a dialog with a layout is widened for a long caption.
+    // Gives the window contents margins for the frame and the outer size around its client,
+    // unless it keeps its outer size; a message box or a dialog with a layout is widened for
+    // a long caption.
     void FitToSkin(FitMode mode, const TDataSkinTitle& title, const std::string& caption,
                    const QFont& captionFont);
     // Gives back the margins, the layout, the mouse tracking and the size the window had
-    // before, unless the window is going.
+    // before (or the outer size it keeps), unless the window is going.
     void GiveBack();
 
     // Makes room for the painted frame inside the window, or gives the room back. An MDI
@@ -68,6 +70,8 @@ public:
 
 private:
     void SetCaptionRemoved(bool removed);
+    // A top-level window that keeps its outer size across changes of its frame.
+    bool KeepsOuterSize() const;
     void SetMdiChildFrameless(bool frameless);
     // The margins that hold the frame: the window's contents margins, or an MDI child's
     // layout margins, since a subwindow sets its contents margins for Qt's frame itself.

@@ -2,7 +2,9 @@
 // manager (the screen session: Xvfb with openbox), checked on the pixels the X server shows
 // and saved into build/screenshots/: the catalogue window, a question box, the listing window
 // with its scroll bars, its system menu, maximise and restore through the caption buttons
-// clicked with xdotool, a second load of the skin, and the open and save dialogs.
+// clicked with xdotool, a second load of the skin, and the open and save dialogs; the two
+// windows' outer sizes with the skin's frame inside, kept when the skin is switched off (the
+// window manager's frame comes back around the window) and on again.
 
 #include "app/catalogue_window.h"
 #include "app/program_values.h"
@@ -29,6 +31,7 @@
 #include <QMessageBox>
 #include <QProcess>
 #include <QScopeGuard>
+#include <QScreen>
 #include <QScrollBar>
 #include <QSizeGrip>
 #include <QTemporaryDir>
@@ -66,6 +69,36 @@ void ClickAt(QPoint global) {
 // Far from every window: the bottom-right corner of the screen.
 void MoveMouseAway() {
     MoveMouseTo({1275, 1019});
+}
+
+// The screen shows no window manager's frame around the window: the ring of pixels just
+// outside it has the colour of the bare screen. (Qt may go on reporting the frame the window
+// manager had before the caption went, so the screen is asked.)
+void ExpectNoFrameAround(QWidget& window) {
+    QTest::qWait(400);
+    const QRect ring = window.geometry().adjusted(-1, -1, 1, 1);
+    const QImage screen = window.screen()->grabWindow(0).toImage();
+    const QColor bare = screen.pixelColor(0, 0);
+    for (int x = ring.left(); x <= ring.right(); ++x) {
+        QCOMPARE(screen.pixelColor(x, ring.top()), bare);
+        QCOMPARE(screen.pixelColor(x, ring.bottom()), bare);
+    }
+    for (int y = ring.top(); y <= ring.bottom(); ++y) {
+        QCOMPARE(screen.pixelColor(ring.left(), y), bare);
+        QCOMPARE(screen.pixelColor(ring.right(), y), bare);
+    }
+}
+
+// A skinned window is frameless: its own size is its outer size, and its frame lies in its
+// contents margins.
+void ExpectSkinnedOuterSize(QWidget& window, QSize outer) {
+    TWinSkinForm* formSkin = WaitUntilSkinned(window);
+    QVERIFY(formSkin != nullptr);
+    QCOMPARE(window.size(), outer);
+    const FrameThickness t = formSkin->Snapshot().frame.thickness;
+    QVERIFY(t.top > 0);
+    QCOMPARE(window.contentsMargins(), QMargins(t.left, t.top, t.right, t.bottom));
+    ExpectNoFrameAround(window);
 }
 
 QRect Rect(const WinRect& r) {
@@ -120,13 +153,16 @@ class SkinnedScreenTest : public QObject {
 private slots:
     void initTestCase();
     void CatalogueWindow();
+    void CatalogueWindowHasItsOuterSizeWithTheFrameInside();
     void QuestionBoxHasTheSkinsFaceAndTakesASecondLoad();
     void ListingWindowScrollBarsAndCornerArePainted();
+    void ListingWindowHasItsOuterSizeWithTheFrameInside();
     void SystemMenuShowsASeparatorBeforeClose();
     void MaximiseAndRestoreLeaveTheCaptionButtonsAsTheyWere();
     void SecondSkinLoadLeavesNothingStale();
     void CaptionAndBorderDragsMoveAndSizeTheWindow();
     void FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame();
+    void SwitchingTheSkinOffAndOnKeepsTheOuterSize();
 
 private:
     // Loads the skin file again, as a new skin, and waits until every window has taken it.
@@ -162,6 +198,10 @@ void SkinnedScreenTest::CatalogueWindow() {
     const QImage shot = ScreenShot(*form1_);
     QVERIFY(SaveScreenShot(shot, "skinned-catalogue-window.png"));
     QCOMPARE(shot.size(), form1_->size());
+}
+
+void SkinnedScreenTest::CatalogueWindowHasItsOuterSizeWithTheFrameInside() {
+    ExpectSkinnedOuterSize(*form1_, QSize(617, 687));
 }
 
 void SkinnedScreenTest::WithModalDialog(const std::function<void()>& open,
@@ -237,6 +277,10 @@ void SkinnedScreenTest::ListingWindowScrollBarsAndCornerArePainted() {
         plain.render(&qtLook);
         QVERIFY(shot.copy(onScreen) != qtLook);
     }
+}
+
+void SkinnedScreenTest::ListingWindowHasItsOuterSizeWithTheFrameInside() {
+    ExpectSkinnedOuterSize(*form3_, QSize(988, 676));
 }
 
 void SkinnedScreenTest::SystemMenuShowsASeparatorBeforeClose() {
@@ -350,6 +394,32 @@ void SkinnedScreenTest::FileDialogsHaveTheSkinsFaceAndTheGripInsideTheFrame() {
                     checkDialog("skinned-open-dialog.png"));
     WithModalDialog([&] { (void)dialogs_.ChooseFileToSave(form3_.get(), options); },
                     checkDialog("skinned-save-dialog.png"));
+}
+
+// The listing window, with the size the drags gave it, keeps it as its outer size.
+void SkinnedScreenTest::SwitchingTheSkinOffAndOnKeepsTheOuterSize() {
+    QVERIFY(WaitUntilSkinned(*form3_) != nullptr);
+    const QSize outer = form3_->size();
+    auto* skinData = form1_->findChild<TSkinData*>("SkinData1");
+    QVERIFY(skinData != nullptr);
+    skinData->SetActive(false);
+    QVERIFY(QTest::qWaitFor(
+        [&] { return TSkinManage::Instance()->FormSkinOf(form3_.get()) == nullptr; }, 5000));
+    // The window manager frames the window again.
+    QVERIFY(QTest::qWaitFor([&] { return form3_->frameGeometry() != form3_->geometry(); }, 5000));
+    QVERIFY2(QTest::qWaitFor([&] { return form3_->frameGeometry().size() == outer; }, 5000),
+             qPrintable(QString("a frame of %1x%2")
+                            .arg(form3_->frameGeometry().width())
+                            .arg(form3_->frameGeometry().height())));
+    QCOMPARE(form3_->contentsMargins(), QMargins());
+    QTest::qWait(400);
+    const QRect frame = form3_->frameGeometry();
+    QVERIFY(SaveScreenShot(form3_->screen()
+                               ->grabWindow(0, frame.x(), frame.y(), frame.width(), frame.height())
+                               .toImage(),
+                           "unskinned-listing-window-with-frame.png"));
+    skinData->SetActive(true);
+    ExpectSkinnedOuterSize(*form3_, outer);
 }
 
 bool SkinnedScreenTest::LoadSkinAgain() {
