@@ -2,13 +2,13 @@
 // shows a page. This test program links nothing of the web engine, so whatever of it is
 // mapped into the process came with the module.
 
+#include "mapped_libraries.h"
 #include "program_under_test.h"
 #include "qt_test_main.h"
 
 #include "listing/recommendations_panel.h"
 #include "platform/code_page.h"
 
-#include <QFile>
 #include <QLabel>
 #include <QSignalSpy>
 #include <QTemporaryDir>
@@ -16,28 +16,6 @@
 #include <fstream>
 
 namespace vellumo::testing {
-
-namespace {
-
-// The libraries of the web engine and of Qt Quick (which the engine pulls in) that are
-// mapped into this process.
-QStringList MappedBrowserLibraries() {
-    QFile maps("/proc/self/maps");
-    if (!maps.open(QIODevice::ReadOnly)) {
-        return {"cannot read /proc/self/maps"};
-    }
-    QStringList libraries;
-    for (const QByteArray& line : maps.readAll().split('\n')) {
-        const QString path = QString::fromLocal8Bit(line).section(' ', -1);
-        if ((path.contains("libQt6WebEngine") || path.contains("libQt6Quick")) &&
-            !libraries.contains(path)) {
-            libraries.append(path);
-        }
-    }
-    return libraries;
-}
-
-} // namespace
 
 class BrowserModuleTest : public QObject {
     Q_OBJECT
@@ -101,7 +79,10 @@ private slots:
         // Read as GBK.
         QCOMPARE(browser.property("title").toString(), QString::fromUtf8("推荐"));
         QVERIFY(browser.isVisible());
-        QVERIFY(!MappedBrowserLibraries().filter("libQt6WebEngineCore").isEmpty());
+        const QStringList mapped = MappedBrowserLibraries();
+        QVERIFY2(mapped.contains(qEnvironmentVariable("VELLUMO_BROWSER_MODULE")),
+                 qPrintable(mapped.join(' ')));
+        QVERIFY(!mapped.filter("libQt6WebEngineCore").isEmpty());
     }
 
 private:
