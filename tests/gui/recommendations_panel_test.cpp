@@ -12,9 +12,9 @@
 
 namespace vellumo::testing {
 
-// The embedded browser of the recommendations panel on a local page like the one the
-// program composes: code page 936 without a charset, a base target that opens links in new
-// windows.
+// The embedded browser of the recommendations panel, loaded from the browser module as the
+// program loads it, on a local page like the one the program composes: code page 936 without
+// a charset, a base target that opens links in new windows.
 class RecommendationsPanelTest : public QObject {
     Q_OBJECT
 
