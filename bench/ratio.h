@@ -10,6 +10,11 @@ namespace vellumo::bench {
 // can initialise a static at namespace scope.
 bool CompareAgainst(const std::string& candidate, const std::string& baseline, double goal);
 
+// The same for a user counter that both benchmarks set (a size, say) instead of their times:
+// the ratio of the counter's values, candidate / baseline.
+bool CompareCounterAgainst(const std::string& candidate, const std::string& baseline,
+                           const std::string& counter, double goal);
+
 } // namespace vellumo::bench
 
 #define VELLUMO_BENCH_CONCAT_INNER(a, b) a##b
@@ -17,3 +22,6 @@ bool CompareAgainst(const std::string& candidate, const std::string& baseline, d
 #define VELLUMO_RATIO(candidate, baseline, goal)                                                   \
     static const bool VELLUMO_BENCH_CONCAT(ratio_registered_, __LINE__) =                          \
         ::vellumo::bench::CompareAgainst(candidate, baseline, goal)
+#define VELLUMO_COUNTER_RATIO(candidate, baseline, counter, goal)                                  \
+    static const bool VELLUMO_BENCH_CONCAT(ratio_registered_, __LINE__) =                          \
+        ::vellumo::bench::CompareCounterAgainst(candidate, baseline, counter, goal)

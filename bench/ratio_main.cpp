@@ -4,6 +4,7 @@
 
 #include <cstdio>
 #include <map>
+#include <optional>
 #include <vector>
 
 namespace vellumo::bench {
@@ -13,6 +14,8 @@ namespace {
 struct Comparison {
     std::string candidate;
     std::string baseline;
+    // Empty: the real times per iteration are compared.
+    std::string counter;
     double goal;
 };
 
@@ -21,39 +24,67 @@ std::vector<Comparison>& Comparisons() {
     return comparisons;
 }
 
-// Prints as the console reporter does and keeps each benchmark's real time per iteration.
+// Prints as the console reporter does and keeps each benchmark's real time per iteration
+// and its user counters.
 class RatioReporter : public benchmark::ConsoleReporter {
 public:
     void ReportRuns(const std::vector<Run>& runs) override {
         ConsoleReporter::ReportRuns(runs);
         for (const Run& run : runs) {
             if (run.run_type == Run::RT_Iteration && !run.error_occurred) {
-                times_[run.benchmark_name()] = run.GetAdjustedRealTime();
+                Values& values = values_[run.benchmark_name()];
+                values[""] = run.GetAdjustedRealTime();
+                for (const auto& [name, counter] : run.counters) {
+                    values[name] = counter.value;
+                }
             }
         }
     }
 
     void PrintRatios() const {
         for (const Comparison& c : Comparisons()) {
-            const auto candidate = times_.find(c.candidate);
-            const auto baseline = times_.find(c.baseline);
-            if (candidate == times_.end() || baseline == times_.end() || baseline->second <= 0) {
+            const std::optional<double> candidate = Value(c.candidate, c.counter);
+            const std::optional<double> baseline = Value(c.baseline, c.counter);
+            if (!candidate || !baseline || *baseline <= 0) {
                 continue;
             }
-            const double ratio = candidate->second / baseline->second;
-            std::printf("ratio %s / %s = %.3f (goal: at most %.2f) %s\n", c.candidate.c_str(),
-                        c.baseline.c_str(), ratio, c.goal, ratio <= c.goal ? "met" : "MISSED");
+            const double ratio = *candidate / *baseline;
+            const std::string of = c.counter.empty() ? "" : " of " + c.counter;
+            std::printf("ratio%s %s / %s = %.3f (goal: at most %.2f) %s\n", of.c_str(),
+                        c.candidate.c_str(), c.baseline.c_str(), ratio, c.goal,
+                        ratio <= c.goal ? "met" : "MISSED");
         }
     }
 
 private:
-    std::map<std::string, double> times_;
+    // By counter name; the empty name is the real time.
+    using Values = std::map<std::string, double>;
+
+    std::optional<double> Value(const std::string& benchmark, const std::string& counter) const {
+        const auto values = values_.find(benchmark);
+        if (values == values_.end()) {
+            return std::nullopt;
+        }
+        const auto value = values->second.find(counter);
+        if (value == values->second.end()) {
+            return std::nullopt;
+        }
+        return value->second;
+    }
+
+    std::map<std::string, Values> values_;
 };
 
 } // namespace
 
 bool CompareAgainst(const std::string& candidate, const std::string& baseline, double goal) {
-    Comparisons().push_back({candidate, baseline, goal});
+    Comparisons().push_back({candidate, baseline, "", goal});
+    return true;
+}
+
+bool CompareCounterAgainst(const std::string& candidate, const std::string& baseline,
+                           const std::string& counter, double goal) {
+    Comparisons().push_back({candidate, baseline, counter, goal});
     return true;
 }
 

@@ -7,16 +7,19 @@
 #include <filesystem>
 #include <functional>
 
-class QWebEngineView;
+class QLabel;
 
 namespace vellumo {
 
+class PageView;
+
 // PanelTuiJian: the panel at the bottom of the listing window that shows the local
-// recommendations page in the embedded browser WebBrowser1. The browser (and with it the
-// whole web engine) is created the first time there is a page to show. No script runs in the
-// page and no window opens by itself. Every http or https link the user clicks, all of them
-// opening new windows by the page's base target, goes to `openLink` instead; links of any
-// other scheme go nowhere.
+// recommendations page in the embedded browser WebBrowser1. The browser is a module of its
+// own (browser_module_loader.h), loaded with the whole web engine the first time there is a
+// page to show; when it cannot be loaded, a text saying so stands in its place. No script
+// runs in the page and no window opens by itself. Every http or https link the user clicks,
+// all of them opening new windows by the page's base target, goes to `openLink` instead;
+// links of any other scheme go nowhere.
 class RecommendationsPanel : public Panel {
     Q_OBJECT
 
@@ -29,12 +32,17 @@ public:
     // same as before).
     void ShowPage(const std::filesystem::path& file);
 
-    // Null until the first page was shown.
-    QWebEngineView* Browser() const { return WebBrowser1; }
+    // WebBrowser1, a web view; null until the first page was shown, and when the browser
+    // module could not be loaded.
+    QWidget* Browser() const;
 
 private:
+    void CreateBrowser();
+
     OpenLink openLink_;
-    QWebEngineView* WebBrowser1 = nullptr;
+    PageView* WebBrowser1 = nullptr;
+    // Says why there is no browser.
+    QLabel* problem_ = nullptr;
 };
 
 } // namespace vellumo

@@ -12,9 +12,9 @@
 
 namespace vellumo::testing {
 
-// The embedded browser of the recommendations panel on a local page like the one the
-// program composes: code page 936 without a charset, a base target that opens links in new
-// windows.
+// The embedded browser of the recommendations panel, loaded from the browser module as the
+// program loads it, on a local page like the one the program composes: code page 936 without
+// a charset, a base target that opens links in new windows.
 class RecommendationsPanelTest : public QObject {
     Q_OBJECT
 
@@ -75,7 +75,7 @@ private slots:
 
 private:
     // Writes the page to tmp.htm in `folder`, shows the panel on it and waits until it is
-    // loaded; null when the browser existed before or the page did not load.
+    // loaded; null when the browser existed before, is no web view or the page did not load.
     QWebEngineView* Show(RecommendationsPanel& panel, const QTemporaryDir& folder,
                          const std::string& page) {
         std::ofstream(folder.filePath("tmp.htm").toStdString(), std::ios::binary) << page;
@@ -86,7 +86,10 @@ private:
             return nullptr;
         }
         panel.ShowPage(folder.filePath("tmp.htm").toStdString());
-        QWebEngineView* browser = panel.Browser();
+        auto* browser = qobject_cast<QWebEngineView*>(panel.Browser());
+        if (browser == nullptr) {
+            return nullptr;
+        }
         QSignalSpy loaded(browser, &QWebEngineView::loadFinished);
         if (!loaded.wait(30000) || !loaded.front().front().toBool()) {
             return nullptr;

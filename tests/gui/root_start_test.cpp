@@ -1,9 +1,12 @@
 // The program binary itself, started as root the way a container starts it: without the
 // variables that turn the embedded browser's sandbox off. It is driven with mouse and
 // keyboard on a display of the test's own through to a listing window with its
-// recommendations panel shown, and must still be alive there with the list in place.
+// recommendations panel shown, and must still be alive there with the list in place. The
+// web engine comes into the process with the browser module beside the program, only once
+// the panel shows its page.
 
 #include "demo_store.h"
+#include "mapped_libraries.h"
 #include "qt_test_main.h"
 #include "x_session.h"
 
@@ -13,6 +16,7 @@
 #include "listing/store_settings.h"
 
 #include <QDeadlineTimer>
+#include <QDir>
 #include <QFileInfo>
 #include <QProcess>
 #include <QScopeGuard>
@@ -77,6 +81,9 @@ private slots:
         // Browse node 56109, chosen at start, and say yes to the download.
         const QString catalogue = session.FindWindow("(Vellumo V2.1)", 30000);
         QVERIFY2(!catalogue.isEmpty(), errorsSoFar());
+        // The browser module, found beside the program, is loaded only for the panel.
+        const QString process = QString::number(program.processId());
+        QCOMPARE(MappedBrowserLibraries(process), QStringList());
         session.Click(catalogue, kBrowseButton);
         QTest::qWait(1000);
         session.Key("Return");
@@ -87,6 +94,11 @@ private slots:
         QTest::qWait(8000);
         QVERIFY2(program.state() == QProcess::Running, errorsSoFar());
         QCOMPARE(QByteArray(errorsSoFar()).count("without its sandbox"), 1);
+        const QStringList mapped = MappedBrowserLibraries(process);
+        QVERIFY2(
+            mapped.contains(QFileInfo(VELLUMO_PROGRAM_PATH).dir().filePath("vellumo-browser.so")),
+            qPrintable(mapped.join(' ')));
+        QVERIFY(!mapped.filter("libQt6WebEngineCore").isEmpty());
 
         // The list is there: the save button writes it to a file.
         const QString saved = home.filePath("saved.list");
