@@ -73,9 +73,11 @@ private slots:
         QCOMPARE(Tag(*program.form3), 0);
         // The test harness's store host names the store.
         QCOMPARE(form.windowTitle(), QString("(Vellumo V2.1)127.0.0.1:1 "));
-        QCOMPARE(form.size(), QSize(617, 687));
+        // Outer sizes, frame included: the frame is known once the window is on the screen.
+        QVERIFY(QTest::qWaitForWindowExposed(&form));
+        QCOMPARE(form.frameGeometry().size(), QSize(617, 687));
         QCOMPARE(program.form3->windowTitle(), QString::fromUtf8("青藤阅览——在线浏览"));
-        QCOMPARE(program.form3->size(), QSize(988, 676));
+        QCOMPARE(program.form3->frameGeometry().size(), QSize(988, 676));
     }
 
     void ClosingTheCatalogueWindowEndsTheProgram() {

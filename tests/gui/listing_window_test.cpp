@@ -12,7 +12,6 @@
 #include <QDir>
 #include <QLineEdit>
 #include <QRadioButton>
-#include <QWebEngineView>
 
 #include <filesystem>
 #include <fstream>

@@ -2,16 +2,14 @@
 // keyboard on a display of the test's own: a saved list opens through 装载列表, and closing
 // the listing window saves it as the auto-saved list of the node chosen at start.
 
+#include "program_process.h"
 #include "qt_test_main.h"
 #include "x_session.h"
 
 #include "listing/list_file.h"
 #include "platform/code_page.h"
 
-#include <QDeadlineTimer>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -42,37 +40,26 @@ private slots:
         environment.insert("VELLUMO_HOME", home.path());
         environment.insert("VELLUMO_STORE_HOST", "http://127.0.0.1:1");
         environment.insert("VELLUMO_NOTICE_HOST", "http://127.0.0.1:1");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(VELLUMO_PROGRAM_PATH, QStringList{});
-        QVERIFY(program.waitForStarted());
-        auto stop = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
-        auto errors = [&] { return program.readAllStandardError().constData(); };
+        ProgramProcess program(VELLUMO_PROGRAM_PATH, environment);
+        QVERIFY(program.Started());
 
         const QString catalogue = session.FindWindow("(Vellumo V2.1)", 30000);
-        QVERIFY2(!catalogue.isEmpty(), errors());
+        QVERIFY2(!catalogue.isEmpty(), program.Errors());
         session.Click(catalogue, kLoadListRadio);
         QTest::qWait(1500); // the file dialog takes the keyboard
         session.Type(list);
         session.Key("Return");
 
         const QString listing = session.FindWindow("青藤阅览", 30000);
-        QVERIFY2(!listing.isEmpty(), errors());
+        QVERIFY2(!listing.isEmpty(), program.Errors());
         QVERIFY(QFileInfo::exists(home.filePath("tmp/tmp.htm")));
         QVERIFY(!QFileInfo::exists(home.filePath("tmp/web.htm")));
         QTest::qWait(1000);
         session.Key("alt+F4");
         const QString saved = home.filePath("data/56109");
-        const QDeadlineTimer deadline(20000);
-        while (!QFileInfo::exists(saved) && !deadline.hasExpired()) {
-            QTest::qWait(100);
-        }
-        QVERIFY2(QFileInfo::exists(saved), errors());
+        QVERIFY2(program.WaitForFile(saved, 20000), program.Errors());
         QCOMPARE(ReadListFile(saved.toStdString()), lines);
-        QVERIFY(program.state() == QProcess::Running);
+        QVERIFY(program.Running());
     }
 };
 

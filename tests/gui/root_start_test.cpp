@@ -7,6 +7,7 @@
 
 #include "demo_store.h"
 #include "mapped_libraries.h"
+#include "program_process.h"
 #include "qt_test_main.h"
 #include "x_session.h"
 
@@ -15,11 +16,8 @@
 #include "listing/listing_run.h"
 #include "listing/store_settings.h"
 
-#include <QDeadlineTimer>
 #include <QDir>
 #include <QFileInfo>
-#include <QProcess>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -34,18 +32,6 @@ namespace {
 // command bar; both in their window's client area.
 const QPoint kBrowseButton(617 - 119 / 2, 20);
 const QPoint kSaveButton(824 + 152 / 2, 49 / 2);
-
-// Waits until the file exists or the program ends; true when the file is there.
-bool WaitForFile(const QString& path, const QProcess& program, int timeoutMs) {
-    const QDeadlineTimer deadline(timeoutMs);
-    while (!QFileInfo::exists(path)) {
-        if (deadline.hasExpired() || program.state() != QProcess::Running) {
-            return false;
-        }
-        QTest::qWait(100);
-    }
-    return true;
-}
 
 } // namespace
 
@@ -66,23 +52,14 @@ private slots:
         environment.remove("QTWEBENGINE_DISABLE_SANDBOX");
         environment.remove("QTWEBENGINE_CHROMIUM_FLAGS");
         environment.insert("VELLUMO_HOME", home.path());
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.setProcessChannelMode(QProcess::SeparateChannels);
-        program.start(VELLUMO_PROGRAM_PATH, QStringList{});
-        QVERIFY(program.waitForStarted());
-        QByteArray errors;
-        auto errorsSoFar = [&] { return (errors += program.readAllStandardError()).constData(); };
-        auto stop = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
+        ProgramProcess program(VELLUMO_PROGRAM_PATH, environment);
+        QVERIFY(program.Started());
 
         // Browse node 56109, chosen at start, and say yes to the download.
         const QString catalogue = session.FindWindow("(Vellumo V2.1)", 30000);
-        QVERIFY2(!catalogue.isEmpty(), errorsSoFar());
+        QVERIFY2(!catalogue.isEmpty(), program.Errors());
         // The browser module, found beside the program, is loaded only for the panel.
-        const QString process = QString::number(program.processId());
+        const QString process = QString::number(program.Id());
         QCOMPARE(MappedBrowserLibraries(process), QStringList());
         session.Click(catalogue, kBrowseButton);
         QTest::qWait(1000);
@@ -90,10 +67,10 @@ private slots:
 
         // The recommendations page is written before the listing pages are fetched and shown
         // in the panel after them.
-        QVERIFY2(WaitForFile(home.filePath("tmp/tmp.htm"), program, 60000), errorsSoFar());
+        QVERIFY2(program.WaitForFile(home.filePath("tmp/tmp.htm"), 60000), program.Errors());
         QTest::qWait(8000);
-        QVERIFY2(program.state() == QProcess::Running, errorsSoFar());
-        QCOMPARE(QByteArray(errorsSoFar()).count("without its sandbox"), 1);
+        QVERIFY2(program.Running(), program.Errors());
+        QCOMPARE(QByteArray(program.Errors()).count("without its sandbox"), 1);
         const QStringList mapped = MappedBrowserLibraries(process);
         QVERIFY2(
             mapped.contains(QFileInfo(VELLUMO_PROGRAM_PATH).dir().filePath("vellumo-browser.so")),
@@ -103,12 +80,12 @@ private slots:
         // The list is there: the save button writes it to a file.
         const QString saved = home.filePath("saved.list");
         const QString listing = session.FindWindow("青藤阅览", 10000);
-        QVERIFY2(!listing.isEmpty(), errorsSoFar());
+        QVERIFY2(!listing.isEmpty(), program.Errors());
         session.Click(listing, kSaveButton);
         QTest::qWait(2000);
         session.Type(saved);
         session.Key("Return");
-        QVERIFY2(WaitForFile(saved, program, 20000), errorsSoFar());
+        QVERIFY2(program.WaitForFile(saved, 20000), program.Errors());
         QTest::qWait(500);
         HttpClient client;
         std::vector<std::string> expected;
@@ -116,7 +93,7 @@ private slots:
             .StartListing("56109", 1, 1, 50, expected);
         QVERIFY(!expected.empty());
         QCOMPARE(ReadListFile(saved.toStdString()), expected);
-        QVERIFY(program.state() == QProcess::Running);
+        QVERIFY(program.Running());
     }
 };
 

@@ -5,6 +5,7 @@
 // A headless Weston has no seat: the window is never activated there, so the skin does not
 // take it over and Qt draws a frame of its own around it.
 
+#include "program_process.h"
 #include "qt_test_main.h"
 
 #include <QDeadlineTimer>
@@ -12,7 +13,6 @@
 #include <QFile>
 #include <QProcess>
 #include <QRegularExpression>
-#include <QScopeGuard>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -22,8 +22,8 @@ namespace vellumo::testing {
 
 namespace {
 
-// The catalogue window's client area.
-constexpr QSize kClientSize(617, 687);
+// The skinned catalogue window's outer size: the skin's frame lies inside it.
+constexpr QSize kOuterSize(617, 687);
 
 // What `weston-debug scene-graph` tells of the compositor's views.
 QString SceneGraph() {
@@ -67,31 +67,22 @@ private slots:
         QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
         environment.insert("VELLUMO_HOME", home.path());
         environment.insert("QT_QPA_PLATFORM", "wayland");
-        QProcess program;
-        program.setProcessEnvironment(environment);
-        program.start(VELLUMO_PROGRAM_PATH, QStringList{});
-        QVERIFY(program.waitForStarted());
-        auto stop = qScopeGuard([&] {
-            program.kill();
-            program.waitForFinished();
-        });
-        QByteArray errors;
-        auto errorsSoFar = [&] { return (errors += program.readAllStandardError()).constData(); };
+        ProgramProcess program(VELLUMO_PROGRAM_PATH, environment);
+        QVERIFY(program.Started());
 
         std::optional<QSize> shown;
         const QDeadlineTimer deadline(30000);
-        while (!shown && !deadline.hasExpired() && program.state() == QProcess::Running) {
-            shown = ShownToplevelSize(SceneGraph(), program.processId(), "(Vellumo V2.1)");
+        while (!shown && !deadline.hasExpired() && program.Running()) {
+            shown = ShownToplevelSize(SceneGraph(), program.Id(), "(Vellumo V2.1)");
             QTest::qWait(200);
         }
-        QVERIFY2(shown.has_value(), errorsSoFar());
-        QVERIFY2(shown->width() >= kClientSize.width() && shown->height() >= kClientSize.height(),
-                 qPrintable(QString("shown at %1x%2").arg(shown->width()).arg(shown->height())));
+        QVERIFY2(shown.has_value(), program.Errors());
+        QCOMPARE(*shown, kOuterSize);
 
         QTest::qWait(3000);
-        QVERIFY2(program.state() == QProcess::Running, errorsSoFar());
-        QVERIFY2(!QByteArray(errorsSoFar()).contains("qt.qpa"), errors.constData());
-        QVERIFY(ShownToplevelSize(SceneGraph(), program.processId(), "(Vellumo V2.1)"));
+        QVERIFY2(program.Running(), program.Errors());
+        QVERIFY2(!QByteArray(program.Errors()).contains("qt.qpa"), program.Errors());
+        QVERIFY(ShownToplevelSize(SceneGraph(), program.Id(), "(Vellumo V2.1)"));
     }
 };
 

@@ -87,7 +87,9 @@ constexpr const char* kPageFooter =
     "  <p>演示商店：书目、价格与库存均为程序生成，仅供测试。</p>\n"
     "</div>\n";
 
-std::string Escape(std::string_view text) {
+} // namespace
+
+std::string EscapeMarkup(std::string_view text) {
     std::string escaped;
     for (char c : text) {
         switch (c) {
@@ -109,8 +111,6 @@ std::string Escape(std::string_view text) {
     }
     return escaped;
 }
-
-} // namespace
 
 std::string ListingPage(std::string_view node, int sortType, int page) {
     static const char* kSortNames[] = {"market", "time", "price", "dprice"};
@@ -157,7 +157,7 @@ std::string DetailPage(const DemoProduct& p) {
 
 std::string SearchPage(std::string_view word) {
     std::string html = PageHead("搜索", "utf-8");
-    html += "<h2>搜索“" + Escape(word) + "”的结果</h2>\n<ul>\n";
+    html += "<h2>搜索“" + EscapeMarkup(word) + "”的结果</h2>\n<ul>\n";
     int found = 0;
     for (const std::string& node : CatalogueNodes()) {
         if (word.empty() || found >= 50) {

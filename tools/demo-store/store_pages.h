@@ -27,4 +27,8 @@ std::string AssociateFramePage(const DemoProduct& product);
 // The maker's notice fragment, code page 936.
 std::string NoticeFragment();
 
+// Text with "<", ">", "&" and the double quote written as entities, for the store's pages
+// and pictures.
+std::string EscapeMarkup(std::string_view text);
+
 } // namespace vellumo::demo

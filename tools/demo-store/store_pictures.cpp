@@ -1,5 +1,7 @@
 #include "store_pictures.h"
 
+#include "store_pages.h"
+
 #include <array>
 #include <cstdint>
 
@@ -33,29 +35,6 @@ std::string_view FirstCharacters(std::string_view text, int count) {
     return text.substr(0, end);
 }
 
-std::string XmlText(std::string_view text) {
-    std::string escaped;
-    for (const char c : text) {
-        switch (c) {
-        case '&':
-            escaped += "&amp;";
-            break;
-        case '<':
-            escaped += "&lt;";
-            break;
-        case '>':
-            escaped += "&gt;";
-            break;
-        case '"':
-            escaped += "&quot;";
-            break;
-        default:
-            escaped += c;
-        }
-    }
-    return escaped;
-}
-
 std::string Svg(int width, int height, std::string_view body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
            "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +
@@ -65,7 +44,7 @@ std::string Svg(int width, int height, std::string_view body) {
 std::string Label(int x, int y, int size, std::string_view fill, std::string_view text) {
     return "<text x=\"" + std::to_string(x) + "\" y=\"" + std::to_string(y) +
            "\" text-anchor=\"middle\" font-size=\"" + std::to_string(size) + "\" fill=\"" +
-           std::string(fill) + "\" " + std::string(kFont) + ">" + XmlText(text) + "</text>";
+           std::string(fill) + "\" " + std::string(kFont) + ">" + EscapeMarkup(text) + "</text>";
 }
 
 std::string Logo() {
