@@ -240,56 +240,64 @@ private slots:
         QVERIFY(!QFile::exists(program.Path("tmp")));
     }
 
+    // Typed keys go one by one through the key filter. An input method commits its text in
+    // one event: each byte is a key of its own for the digit test, the box's number is checked
+    // once, and a commit with one bad byte is dropped whole.
     void PageBoxesTakeOnlyNumbersFromOneToFifty_data() {
+        QTest::addColumn<bool>("committed");
         QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("typed");
+        QTest::addColumn<QString>("input");
         QTest::addColumn<QString>("after");
         QTest::addColumn<QString>("error");
-        QTest::newRow("digit") << "5"
-                               << "7"
-                               << "57"
-                               << "";
-        QTest::newRow("letter dropped") << "5"
-                                        << "a"
-                                        << "5"
-                                        << "";
-        QTest::newRow("blank dropped") << "12"
-                                       << " "
-                                       << "12"
-                                       << "";
-        QTest::newRow("Chinese dropped") << "5" << QString::fromUtf8("中") << "5"
-                                         << "";
-        QTest::newRow("above 50 typed") << "5"
-                                        << "9"
-                                        << "59"
-                                        << "";
-        QTest::newRow("above 50 corrected") << "59"
-                                            << "1"
-                                            << "50"
-                                            << "";
-        QTest::newRow("zero corrected") << "0"
-                                        << "3"
-                                        << "1"
-                                        << "";
-        QTest::newRow("empty box") << ""
-                                   << "7"
-                                   << ""
-                                   << "'' is not a valid integer value";
-        QTest::newRow("empty box, letter") << ""
-                                           << "x"
-                                           << ""
-                                           << "'' is not a valid integer value";
+        const QString empty = "'' is not a valid integer value";
+        struct Row {
+            const char* name;
+            bool committed;
+            const char* before;
+            const char* input;
+            const char* after;
+            bool emptyBoxError;
+        };
+        const Row rows[] = {
+            {"digit", false, "5", "7", "57", false},
+            {"letter dropped", false, "5", "a", "5", false},
+            {"blank dropped", false, "12", " ", "12", false},
+            {"Chinese dropped", false, "5", "中", "5", false},
+            {"above 50 typed", false, "5", "9", "59", false},
+            {"above 50 corrected", false, "59", "1", "50", false},
+            {"zero corrected", false, "0", "3", "1", false},
+            {"empty box", false, "", "7", "", true},
+            {"empty box, letter", false, "", "x", "", true},
+            {"commit: Chinese", true, "5", "中", "5", false},
+            {"commit: digits", true, "1", "23", "123", false},
+            {"commit: digit and letter", true, "1", "2a", "1", false},
+            {"commit: full-width digit", true, "1", "２", "1", false},
+            {"commit: above 50 corrected", true, "59", "1", "50", false},
+            {"commit: empty box", true, "", "7", "", true},
+        };
+        for (const Row& row : rows) {
+            QTest::newRow(row.name)
+                << row.committed << QString::fromUtf8(row.before) << QString::fromUtf8(row.input)
+                << QString::fromUtf8(row.after) << (row.emptyBoxError ? empty : QString());
+        }
     }
     void PageBoxesTakeOnlyNumbersFromOneToFifty() {
+        QFETCH(bool, committed);
         QFETCH(QString, before);
-        QFETCH(QString, typed);
+        QFETCH(QString, input);
         QFETCH(QString, after);
         QFETCH(QString, error);
         ProgramUnderTest program;
         ProgramUnderTest::Click(program.Find<QCheckBox>(*program.form1, "CheckBox1"));
         QLineEdit& edit = program.Find<QLineEdit>(*program.form1, "Edit2");
         edit.setText(before);
-        Type(edit, typed);
+        if (committed) {
+            QInputMethodEvent commit;
+            commit.setCommitString(input);
+            QApplication::sendEvent(&edit, &commit);
+        } else {
+            Type(edit, input);
+        }
         QCOMPARE(edit.text(), after);
         QCOMPARE(program.dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
     }
@@ -304,50 +312,6 @@ private slots:
         QTest::keyClick(&edit, Qt::Key_4);
         QCOMPARE(edit.text(), QString());
         QCOMPARE(program.dialogs.errors, QStringList{"'' is not a valid integer value"});
-    }
-
-    // An input method commits its text in one event: each byte is a key of its own for the
-    // digit test, the box's number is checked once, and a commit with one bad byte is dropped.
-    void InputMethodCommitsPassTheSameFilter_data() {
-        QTest::addColumn<QString>("before");
-        QTest::addColumn<QString>("committed");
-        QTest::addColumn<QString>("after");
-        QTest::addColumn<QString>("error");
-        QTest::newRow("Chinese") << "5" << QString::fromUtf8("中") << "5"
-                                 << "";
-        QTest::newRow("digits") << "1"
-                                << "23"
-                                << "123"
-                                << "";
-        QTest::newRow("digit and letter") << "1"
-                                          << "2a"
-                                          << "1"
-                                          << "";
-        QTest::newRow("full-width digit") << "1" << QString::fromUtf8("２") << "1"
-                                          << "";
-        QTest::newRow("above 50 corrected") << "59"
-                                            << "1"
-                                            << "50"
-                                            << "";
-        QTest::newRow("empty box") << ""
-                                   << "7"
-                                   << ""
-                                   << "'' is not a valid integer value";
-    }
-    void InputMethodCommitsPassTheSameFilter() {
-        QFETCH(QString, before);
-        QFETCH(QString, committed);
-        QFETCH(QString, after);
-        QFETCH(QString, error);
-        ProgramUnderTest program;
-        ProgramUnderTest::Click(program.Find<QCheckBox>(*program.form1, "CheckBox1"));
-        QLineEdit& edit = program.Find<QLineEdit>(*program.form1, "Edit1");
-        edit.setText(before);
-        QInputMethodEvent commit;
-        commit.setCommitString(committed);
-        QApplication::sendEvent(&edit, &commit);
-        QCOMPARE(edit.text(), after);
-        QCOMPARE(program.dialogs.errors, error.isEmpty() ? QStringList() : QStringList{error});
     }
 
     // Tab and Backtab move the focus out of a page box, also out of an emptied one.
