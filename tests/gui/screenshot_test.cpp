@@ -6,18 +6,16 @@
 
 #include "demo_store.h"
 #include "program_under_test.h"
+#include "screen_shots.h"
 
 #include "platform/list_box.h"
 #include "platform/panel.h"
 #include "platform/window_placement.h"
 
 #include <QApplication>
-#include <QDir>
 #include <QScreen>
 #include <QSignalSpy>
 #include <QWebEngineView>
-
-#include <cstdio>
 
 namespace vellumo::testing {
 
@@ -25,8 +23,6 @@ class ScreenshotTest : public QObject {
     Q_OBJECT
 
 private slots:
-    void initTestCase() { QVERIFY(QDir().mkpath(VELLUMO_SCREENSHOT_DIR)); }
-
     void CatalogueWindowAfterStartUp() {
         ProgramUnderTest program;
         QVERIFY(QTest::qWaitForWindowExposed(program.form1.get()));
@@ -79,28 +75,25 @@ private slots:
             const QPixmap shot = window->screen()->grabWindow(0, window->frameGeometry().x(),
                                                               window->frameGeometry().y(),
                                                               outer.width(), outer.height());
-            QVERIFY(shot.save(
-                QDir(VELLUMO_SCREENSHOT_DIR).filePath(window->objectName() + "-with-frame.png")));
+            QVERIFY(skin::testing::SaveScreenShot(
+                shot.toImage(), qPrintable(window->objectName() + "-with-frame.png")));
             window->hide();
         }
     }
 
 private:
     static void Save(QWidget& window, const char* name) {
-        const QPixmap shot = window.screen()->grabWindow(window.winId());
-        QVERIFY(!shot.isNull());
+        const QImage shot = skin::testing::ScreenShot(window);
         QCOMPARE(shot.size(), window.size());
-        QVERIFY(shot.save(QDir(VELLUMO_SCREENSHOT_DIR).filePath(name)));
+        QVERIFY(skin::testing::SaveScreenShot(shot, name));
     }
 };
 
 } // namespace vellumo::testing
 
 int main(int argc, char** argv) {
-    constexpr int kSkipped = 77;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("skipped: no X display");
-        return kSkipped;
+    if (!vellumo::skin::testing::HasXDisplay()) {
+        return vellumo::skin::testing::kSkippedExit;
     }
     QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
     QApplication app(argc, argv);

@@ -35,6 +35,8 @@ std::string_view FirstCharacters(std::string_view text, int count) {
     return text.substr(0, end);
 }
 
+// The xmlns value is the name of the SVG namespace, which a browser needs to take the
+// document for a picture; it is a name, never an address anything is fetched from.
 std::string Svg(int width, int height, std::string_view body) {
     return "<svg xmlns=\"http://www.w3.org/2000/svg\" width=\"" + std::to_string(width) +
            "\" height=\"" + std::to_string(height) + "\" viewBox=\"0 0 " + std::to_string(width) +

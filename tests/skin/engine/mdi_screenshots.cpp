@@ -67,10 +67,8 @@ bool ExpectSkinFrame(const QImage& shot, QWidget& form, QMdiSubWindow& child,
 } // namespace
 
 int main(int argc, char** argv) {
-    constexpr int kSkipped = 77;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("skipped: no X display");
-        return kSkipped;
+    if (!vellumo::skin::testing::HasXDisplay()) {
+        return vellumo::skin::testing::kSkippedExit;
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

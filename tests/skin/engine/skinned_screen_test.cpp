@@ -38,7 +38,6 @@
 #include <QTest>
 #include <QTimer>
 
-#include <cstdio>
 #include <functional>
 #include <memory>
 
@@ -438,10 +437,8 @@ bool SkinnedScreenTest::LoadSkinAgain() {
 } // namespace vellumo::skin::testing
 
 int main(int argc, char** argv) {
-    constexpr int kSkipped = 77;
-    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
-        std::puts("skipped: no X display");
-        return kSkipped;
+    if (!vellumo::skin::testing::HasXDisplay()) {
+        return vellumo::skin::testing::kSkippedExit;
     }
     QApplication app(argc, argv);
     app.setQuitOnLastWindowClosed(false);

@@ -12,6 +12,14 @@
 
 namespace vellumo::skin::testing {
 
+bool HasXDisplay() {
+    if (qEnvironmentVariableIsEmpty("DISPLAY")) {
+        std::puts("skipped: no X display");
+        return false;
+    }
+    return true;
+}
+
 TWinSkinForm* WaitUntilSkinned(QWidget& window, int timeoutMs) {
     TWinSkinForm* formSkin = nullptr;
     (void)QTest::qWaitFor(

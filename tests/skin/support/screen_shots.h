@@ -10,6 +10,12 @@ class TWinSkinForm;
 
 namespace vellumo::skin::testing {
 
+// The exit status of a screen program that has no display to run on: CTest's "skipped".
+inline constexpr int kSkippedExit = 77;
+
+// Whether there is an X display to run on; says so when there is none.
+bool HasXDisplay();
+
 // Waits until the skin manager has taken the window over; null when it did not in time.
 TWinSkinForm* WaitUntilSkinned(QWidget& window, int timeoutMs = 5000);
 
