@@ -298,7 +298,8 @@ TEST(HttpClientTest, EndsAConnectionThatIsNeverSetUp) {
     HttpClient client(Limits(500ms, 10s, 10s));
     const Failed failed = GetExpectingFailure(client, listener.Origin() + "/");
     EXPECT_EQ(failed.failure, HttpFailure::TimedOut) << failed.reason;
-    EXPECT_NE(failed.reason.find("Failed to connect"), std::string::npos) << failed.reason;
+    // curl words this time-out either way, depending on where the connect attempt was.
+    EXPECT_EQ(failed.reason.rfind("time-out: ", 0), 0u) << failed.reason;
     EXPECT_LT(failed.elapsed, 5s);
 }
 
