@@ -2,6 +2,7 @@
 
 #include "app/catalogue.h"
 #include "app/program_values.h"
+#include "app/skin_switch.h"
 #include "app/store_domain.h"
 #include "listing/list_file.h"
 #include "listing/listing_window.h"
@@ -19,6 +20,7 @@
 
 #include <QCheckBox>
 #include <QCloseEvent>
+#include <QContextMenuEvent>
 #include <QCoreApplication>
 #include <QFile>
 #include <QHBoxLayout>
@@ -93,6 +95,7 @@ TForm1::TForm1(ProgramValues& values, Dialogs& dialogs, QWidget* parent)
     SkinData1 = new skin::TSkinData(this);
     SkinData1->setObjectName("SkinData1");
     SkinData1->Loaded();
+    skinSwitch_ = new SkinSwitch(*SkinData1, dialogs_, *this);
     FormCreate();
 }
 
@@ -225,13 +228,16 @@ QWidget* TForm1::BuildRightMenu() {
 }
 
 void TForm1::FormCreate() {
-    // Without the skin file the windows stay plain, and nothing is said.
-    SkinData1->SetSkinFile(ProgramFolder() + "Skin.skn");
-    SkinData1->SetActive(true);
+    skinSwitch_->Start();
     OpenDialog1 = {QString::fromStdString(ProgramFolder()), Text("（列表文件*.list） (*.list)"),
                    "list"};
     CentreOnScreen(*this);
     Panel46Click(*findChild<Panel*>(kCategoryButtonNames[0]));
+}
+
+// A right click on the window's panels offers the skin menu, with or without a skin.
+void TForm1::contextMenuEvent(QContextMenuEvent* event) {
+    skinSwitch_->Menu().popup(event->globalPos());
 }
 
 void TForm1::Panel46Click(Panel& sender) {

@@ -22,6 +22,7 @@ class TSkinData;
 
 class ListBox;
 class Panel;
+class SkinSwitch;
 class TForm3;
 struct ProgramValues;
 
@@ -59,6 +60,7 @@ public:
 protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
+    void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
     void FormCreate();
@@ -78,6 +80,7 @@ private:
     Dialogs& dialogs_;
     TForm3* Form3 = nullptr;
     skin::TSkinData* SkinData1 = nullptr;
+    SkinSwitch* skinSwitch_ = nullptr;
     FileDialogOptions OpenDialog1;
 
     Panel* p1 = nullptr;

@@ -48,6 +48,45 @@ void TSkinData::SetSkinFile(const std::string& path) {
     }
 }
 
+namespace {
+
+// Keeps the loader's message for a refused file instead of showing it: the caller says in
+// its own words why the skin did not change.
+class QuietReport : public SkinReport {
+public:
+    void ShowMessage(const std::string&) override {}
+};
+
+} // namespace
+
+std::optional<SkinFileProblem> TSkinData::ChangeSkinFile(const std::string& path) {
+    std::string bytes;
+    try {
+        bytes = ReadWholeFile(path);
+    } catch (const std::runtime_error&) {
+        return SkinFileProblem::Unreadable;
+    }
+    const auto* first = reinterpret_cast<const uint8_t*>(bytes.data());
+    QuietReport quiet;
+    // The loader reads into a fresh skin and replaces the one in use only when it loaded.
+    if (!vellumo::skin::LoadSkin(std::span(first, bytes.size()), data_, quiet)) {
+        return SkinFileProblem::NotASkin;
+    }
+    skinFile_ = path;
+    skinBytes_.assign(first, first + bytes.size());
+    if (active_) {
+        NotifySkinChanged();
+    } else {
+        if (TSkinManage::Instance() == nullptr) {
+            Loaded();
+        }
+        SetActive(true);
+    }
+    // The change is carried out now rather than at the manager's next tick.
+    TSkinManage::Instance()->RunAction();
+    return std::nullopt;
+}
+
 void TSkinData::SetActive(bool flag) {
     if (flag == active_) {
         return;
@@ -74,6 +113,13 @@ void TSkinData::SetActive(bool flag) {
         break;
     case sfDialog:
         break;
+    }
+}
+
+void TSkinData::DropSkin() {
+    SetActive(false);
+    if (TSkinManage* manager = TSkinManage::Instance()) {
+        manager->RunAction();
     }
 }
 

@@ -4,10 +4,13 @@
 #include "skin/data/skin_report.h"
 #include "skin/rules/skin_control_types.h"
 
+#include <QMenu>
 #include <QObject>
+#include <QPointer>
 
 #include <cstdint>
 #include <functional>
+#include <optional>
 #include <span>
 #include <string>
 #include <string_view>
@@ -19,6 +22,12 @@ namespace vellumo::skin {
 
 class TSkinControl;
 class TWinSkinForm;
+
+// Why a skin file could not be taken on while the program runs.
+enum class SkinFileProblem {
+    Unreadable, // no regular file could be read at the path
+    NotASkin,   // the file's container was refused
+};
 
 // The component a form carries to switch skinning on (the catalogue window's SkinData1). It
 // keeps the skin file's bytes, loads them into skin data and asks the one skin manager of
@@ -44,6 +53,9 @@ public:
     // Published properties with their defaults.
     bool Active() const { return active_; }
     void SetActive(bool flag);
+    // Plain windows at once: skinning goes off and every window gives its frame back now
+    // rather than at the manager's next tick.
+    void DropSkin();
     int DisableTag = 99;
     TSkinControlTypes SkinControls = TSkinControlTypes::Default();
     const std::vector<std::string>& Skin3rd() const { return skin3rd_; }
@@ -53,6 +65,11 @@ public:
     const std::string& SkinFile() const { return skinFile_; }
     // Stores the path and loads the file when it exists.
     void SetSkinFile(const std::string& path);
+    // Takes another skin file on while the program runs. The file is loaded beside the skin
+    // in use and replaces it only when it loaded, so a file that fails leaves the current
+    // skin active and the path unchanged. Skinning goes on when it was off, and every
+    // skinned window takes the new skin on at once.
+    std::optional<SkinFileProblem> ChangeSkinFile(const std::string& path);
     // Display only: "(none)" at run time.
     std::string GetSkinStore() const { return "(none)"; }
     TSkinFormType SkinFormtype = sfMainform;
@@ -61,6 +78,9 @@ public:
     TOnFormSkin OnFormSkin;
     std::function<void(TSkinData& sender)> OnSkinChanged;
     TOnSkinControl OnSkinControl;
+    // A menu of the program's own that the system menu of every window skinned from here
+    // carries as a submenu, before the closing command.
+    QPointer<QMenu> SystemSubmenu;
 
     // Called once the component and its form are built: creates the manager when there is
     // none, registers this skin data and starts watching windows.

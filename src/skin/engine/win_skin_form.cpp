@@ -197,7 +197,9 @@ void TWinSkinForm::SkinChanged() {
     frame_.state = AttachState::Reskinning;
     if (FrameSkinning() && OwnsFrame()) {
         FitWindowToSkin(FitMode::KeepClient);
-        frame_.state = AttachState::Active;
+        // The region is cut again from the new skin's borders, also when the window keeps its
+        // size, and never from the title band last painted in the old skin.
+        painter_.Release(*window_);
         UpdateRegion();
     }
     frame_.state = AttachState::Active;

@@ -25,6 +25,10 @@ void TWinSkinForm::BuildSystemMenu() {
     for (const SystemMenuItem& item :
          SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         if (!item.command) {
+            if (QMenu* submenu = skinData_->SystemSubmenu;
+                submenu != nullptr && origin_ == WindowOrigin::OwnForm) {
+                systemMenu_->addMenu(submenu);
+            }
             systemMenu_->addSeparator()->setProperty("tag", item.tag);
             continue;
         }
@@ -71,7 +75,8 @@ void TWinSkinForm::ShowSystemMenu(QPoint globalPoint) {
     for (const SystemMenuItem& item :
          SystemMenuItems({frame_.hasMinimizeBox, frame_.hasMaximizeBox, frame_.windowState})) {
         for (QAction* action : systemMenu_->actions()) {
-            if (action->property("tag").toInt() == item.tag) {
+            const QVariant tag = action->property("tag");
+            if (tag.isValid() && tag.toInt() == item.tag) {
                 action->setEnabled(item.enabled);
             }
         }
