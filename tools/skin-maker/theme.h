@@ -81,7 +81,8 @@ Theme PaperTheme();
 Theme InkTheme();
 
 // "Vellumo Slate": high contrast for low vision; thick frames with crisp lines, a tall title
-// band with large caption buttons, black on white, yellow selections.
+// band with large caption buttons, black on white, yellow selections and deep orange for hot
+// states.
 Theme SlateTheme();
 
 // Every skin bundled with the program.

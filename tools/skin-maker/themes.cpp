@@ -107,7 +107,7 @@ Theme SlateTheme() {
     p.text = QColor(0x000000u);
     p.tabText = QColor(0x000000u);
     p.mark = QColor(0x000000u);
-    p.accent = QColor(0x0038A8u);
+    p.accent = QColor(0xC04000u);
     p.accentLight = QColor(0xFFE000u);
     p.accentPale = QColor(0xFFF4A8u);
     p.accentGlyph = QColor(0x000000u);
