@@ -110,6 +110,21 @@ TEST(SkinCommandTest, InspectDescribesTheBundledSkin) {
     }
 }
 
+TEST(SkinCommandTest, InspectFindsNothingToClampInTheBundledSkins) {
+    for (const auto& [file, name] :
+         {std::pair{"Paper.skn", "Vellumo Paper"}, std::pair{"Ink.skn", "Vellumo Ink"},
+          std::pair{"Slate.skn", "Vellumo Slate"}}) {
+        const auto result =
+            RunCli({"skin", "inspect", (fs::path(VELLUMO_BUNDLED_SKINS_DIR) / file).string()});
+        EXPECT_EQ(result.status, 0) << file << ": " << result.err;
+        EXPECT_NE(result.out.find(std::string("skin name: ") + name + "\n"), std::string::npos)
+            << result.out;
+        EXPECT_TRUE(result.out.ends_with(
+            "clamped values (section, key: value read -> value used):\n  none\n"))
+            << result.out;
+    }
+}
+
 TEST(SkinCommandTest, UnpackThenPackGivesTheSameSkinData) {
     TempFolder temp;
     const auto unpacked =

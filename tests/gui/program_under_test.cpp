@@ -8,10 +8,13 @@
 
 namespace vellumo::testing {
 
-ProgramUnderTest::ProgramUnderTest(ProgramSkin skin) {
+ProgramUnderTest::ProgramUnderTest(ProgramSkin skin)
+    : ProgramUnderTest(skin == ProgramSkin::Bundled ? QString(VELLUMO_DEFAULT_SKIN) : QString()) {}
+
+ProgramUnderTest::ProgramUnderTest(const QString& skinFile) {
     qputenv("VELLUMO_HOME", home.path().toUtf8());
-    if (skin == ProgramSkin::Bundled && !QFile::copy(VELLUMO_DEFAULT_SKIN, Path("Skin.skn"))) {
-        qFatal("cannot copy the bundled skin %s", VELLUMO_DEFAULT_SKIN);
+    if (!skinFile.isEmpty() && !QFile::copy(skinFile, Path("Skin.skn"))) {
+        qFatal("cannot copy the skin %s", qPrintable(skinFile));
     }
     settings = StoreSettings::FromEnvironment();
     form1 = std::make_unique<TForm1>(values, dialogs);

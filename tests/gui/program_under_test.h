@@ -31,6 +31,9 @@ struct ProgramUnderTest {
     std::unique_ptr<TForm3> form3;
 
     explicit ProgramUnderTest(ProgramSkin skin = ProgramSkin::None);
+    // With the skin file `skinFile` copied into the program folder as its Skin.skn; none when
+    // empty.
+    explicit ProgramUnderTest(const QString& skinFile);
 
     // A child of a window by its component name; fails the test when there is none.
     template <typename T> T& Find(QWidget& window, const char* name) {

@@ -1,31 +1,44 @@
-// vellumo-skin-maker OUTPUT_DIR: draws the bundled skin's images and writes them with its
-// description into OUTPUT_DIR, ready for "vellumo-cli skin pack".
-#include "default_skin.h"
+// vellumo-skin-maker SKINS_DIR: draws the images of every bundled skin and writes them with
+// their descriptions into a folder of SKINS_DIR each (paper, ink, slate), ready for
+// "vellumo-cli skin pack".
+#include "themed_skin.h"
 
 #include <filesystem>
 #include <fstream>
 #include <iostream>
 
-int main(int argc, char** argv) {
-    if (argc != 2) {
-        std::cerr << "usage: vellumo-skin-maker OUTPUT_DIR\n";
-        return 2;
-    }
-    const std::filesystem::path folder(argv[1]);
+namespace {
+
+bool WriteSkin(const vellumo::skinmaker::Theme& theme, const std::filesystem::path& folder) {
     std::error_code error;
     std::filesystem::create_directories(folder, error);
-    for (const auto& [name, image] : vellumo::skinmaker::DrawDefaultSkin()) {
+    for (const auto& [name, image] : vellumo::skinmaker::DrawSkinImages(theme)) {
         if (!image.save(QString::fromStdString((folder / name).string()), "BMP")) {
             std::cerr << "vellumo-skin-maker: cannot write " << (folder / name).string() << "\n";
-            return 1;
+            return false;
         }
     }
     std::ofstream description(folder / "skin.ini", std::ios::binary | std::ios::trunc);
-    description << vellumo::skinmaker::DefaultSkinDescription();
+    description << vellumo::skinmaker::SkinDescription(theme);
     description.close();
     if (!description) {
         std::cerr << "vellumo-skin-maker: cannot write " << (folder / "skin.ini").string() << "\n";
-        return 1;
+        return false;
+    }
+    return true;
+}
+
+} // namespace
+
+int main(int argc, char** argv) {
+    if (argc != 2) {
+        std::cerr << "usage: vellumo-skin-maker SKINS_DIR\n";
+        return 2;
+    }
+    for (const vellumo::skinmaker::Theme& theme : vellumo::skinmaker::BundledThemes()) {
+        if (!WriteSkin(theme, std::filesystem::path(argv[1]) / theme.folder)) {
+            return 1;
+        }
     }
     return 0;
 }

@@ -1,11 +1,12 @@
-// The bundled skin: the checked-in files are what the generator draws, and the packed file
-// holds everything the painting of the program's windows and controls uses.
+// The bundled skins: the checked-in files are what the generator draws, and the packed Paper
+// skin holds everything the painting of the program's windows and controls uses.
 #include "skin/data/nine_part.h"
 #include "skin/data/region.h"
 #include "skin/data/skin_loader.h"
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -35,25 +36,29 @@ const SkinData& Bundled() {
     return data;
 }
 
+// The paths of the files in a folder's folders (one per skin), sorted.
+std::vector<std::string> FilesBelow(const fs::path& folder) {
+    std::vector<std::string> names;
+    for (const auto& item : fs::recursive_directory_iterator(folder)) {
+        if (item.is_regular_file()) {
+            names.push_back(fs::relative(item.path(), folder).string());
+        }
+    }
+    std::sort(names.begin(), names.end());
+    return names;
+}
+
 TEST(DefaultSkinTest, CheckedInFilesAreWhatTheGeneratorDraws) {
-    std::string pattern = (fs::temp_directory_path() / "vellumo-default-XXXXXX").string();
+    std::string pattern = (fs::temp_directory_path() / "vellumo-skins-XXXXXX").string();
     const fs::path drawn = mkdtemp(pattern.data());
     const std::string command =
         std::string("'") + VELLUMO_SKIN_MAKER + "' '" + drawn.string() + "'";
     ASSERT_EQ(std::system(command.c_str()), 0);
-    std::vector<std::string> drawnNames, checkedInNames;
-    for (const auto& item : fs::directory_iterator(drawn)) {
-        drawnNames.push_back(item.path().filename().string());
-    }
-    for (const auto& item : fs::directory_iterator(VELLUMO_DEFAULT_SKIN_SOURCE)) {
-        checkedInNames.push_back(item.path().filename().string());
-    }
-    std::sort(drawnNames.begin(), drawnNames.end());
-    std::sort(checkedInNames.begin(), checkedInNames.end());
-    EXPECT_EQ(drawnNames, checkedInNames) << "run the target regenerate-default-skin";
+    const std::vector<std::string> drawnNames = FilesBelow(drawn);
+    EXPECT_EQ(drawnNames, FilesBelow(VELLUMO_SKINS_SOURCE)) << "run the target regenerate-skins";
     for (const std::string& name : drawnNames) {
-        EXPECT_EQ(ReadBytes(drawn / name), ReadBytes(fs::path(VELLUMO_DEFAULT_SKIN_SOURCE) / name))
-            << name << " differs: run the target regenerate-default-skin";
+        EXPECT_EQ(ReadBytes(drawn / name), ReadBytes(fs::path(VELLUMO_SKINS_SOURCE) / name))
+            << name << " differs: run the target regenerate-skins";
     }
     fs::remove_all(drawn);
 }
