@@ -1,5 +1,6 @@
 #include "listing/page_parser.h"
 
+#include "listing/list_line_fields.h"
 #include "listing/near_search.h"
 #include "platform/code_page.h"
 
@@ -17,17 +18,10 @@ constexpr size_t kMaxFieldLength = 4096;
 constexpr std::string_view kProductBlock = "<div id=\"product\">";
 constexpr std::string_view kPictureBlock = "<div id=\"product-pic\">";
 
-struct ListLabels {
-    std::string listPrice = Utf8ToCp936(" 市场价：");
-    std::string storePrice = Utf8ToCp936(" 卓越价：");
-    std::string stock = Utf8ToCp936(" 存货：");
-    std::string id = Utf8ToCp936("  ID：");
-    std::string yen = Utf8ToCp936("￥");
-};
-
-const ListLabels& Labels() {
-    static const ListLabels labels;
-    return labels;
+// The mark before both prices on a listing page.
+const std::string& Yen() {
+    static const std::string yen = Utf8ToCp936("￥");
+    return yen;
 }
 
 // Takes the text between the two markers searched from `position` in `block`. When both
@@ -159,7 +153,7 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
         ids.PageFirstId = ListedId(product.id);
     }
 
-    const std::string& yen = Labels().yen;
+    const std::string& yen = Yen();
     ExtractField(block, "author\">", "</span>", position, product.author);
     ExtractField(block, "ProductCom\">", "</span>", position, product.publisher);
     ExtractField(block, "PubDate\">", "</span>", position, product.pubDate);
@@ -173,12 +167,12 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
 } // namespace
 
 std::string ListLine(const ProductFields& product) {
-    const ListLabels& labels = Labels();
+    const ListLineLabels& labels = ListLabels();
     // Each field with the text that follows it in the line.
     std::pair<std::string_view, std::string_view> pieces[] = {
-        {product.title, "  "},
-        {product.author, "  "},
-        {product.publisher, "  "},
+        {product.title, labels.gap},
+        {product.author, labels.gap},
+        {product.publisher, labels.gap},
         {product.pubDate, labels.listPrice},
         {product.listPrice, labels.storePrice},
         {product.storePrice, labels.stock},

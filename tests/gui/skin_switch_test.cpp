@@ -74,13 +74,14 @@ const skin::TWinSysButton* ButtonWithAction(const skin::FrameSnapshot& snapshot,
     return nullptr;
 }
 
+// The popup menu that has opened, or null when none opens in time.
 QMenu* OpenPopup() {
     QMenu* menu = nullptr;
-    QTest::qWaitFor([&] {
+    const bool opened = QTest::qWaitFor([&] {
         menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
         return menu != nullptr && menu->isVisible();
     });
-    return menu;
+    return opened ? menu : nullptr;
 }
 
 QAction* ActionNamed(QMenu& menu, const QString& text) {

@@ -1,9 +1,10 @@
 #include "fetch_command.h"
 
+#include "list_formats.h"
 #include "listing/http_address.h"
 #include "listing/list_file.h"
 #include "listing/listing_run.h"
-#include "platform/code_page.h"
+#include "platform/file_io.h"
 
 #include <csignal>
 #include <iostream>
@@ -20,6 +21,7 @@ struct FetchOptions {
     int lastPage = 50;
     std::string outputFile;
     std::string storeHost;
+    ListFormat format = ListFormat::Lines;
 };
 
 std::atomic<bool> interruptRequested{false};
@@ -49,7 +51,8 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
     for (size_t i = 0; i < args.size(); ++i) {
         const std::string_view arg(args[i]);
         const bool hasValue = i + 1 < args.size();
-        if (arg == "--sort" || arg == "--pages" || arg == "-o" || arg == "--store") {
+        if (arg == "--sort" || arg == "--pages" || arg == "-o" || arg == "--store" ||
+            arg == "--format") {
             if (!hasValue) {
                 return std::string(arg) + " needs a value";
             }
@@ -69,6 +72,12 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
                     return "-o needs a file name";
                 }
                 options.outputFile = value;
+            } else if (arg == "--format") {
+                const auto format = ParseListFormat(value);
+                if (!format) {
+                    return "--format takes lines, tsv or json";
+                }
+                options.format = *format;
             } else {
                 if (!ParseHttpAddress(value)) {
                     return "--store takes an http:// address with a host and a port from 1 to "
@@ -114,6 +123,19 @@ std::string StopReason(const RunOutcome& outcome, int pageCounter) {
     return {};
 }
 
+// Writes the lines to the -o file: a list file for lines, UTF-8 text for tsv and json. An
+// empty list never replaces what is there. True when written, false when left.
+bool WriteOutputFile(const FetchOptions& options, const std::vector<std::string>& lines) {
+    if (options.format == ListFormat::Lines) {
+        return WriteListFile(options.outputFile, lines, EmptyList::LeavesTheFile);
+    }
+    if (lines.empty() && SomethingIsAt(options.outputFile)) {
+        return false;
+    }
+    ReplaceFileContents(options.outputFile, FormatList(lines, options.format).text);
+    return true;
+}
+
 int RunFetch(std::span<char* const> args) {
     if (WantsHelp(args)) {
         return PrintHelp(kFetchCommand);
@@ -154,17 +176,15 @@ int RunFetch(std::span<char* const> args) {
         return kFailure;
     }
     if (options.outputFile.empty()) {
-        for (const std::string& line : lines) {
-            std::cout << Cp936ToUtf8(line) << "\n";
-        }
+        std::cout << FormatList(lines, options.format).text;
         return kSuccess;
     }
     try {
-        if (!WriteListFile(options.outputFile, lines, EmptyList::LeavesTheFile)) {
+        if (!WriteOutputFile(options, lines)) {
             std::cerr << "vellumo-cli fetch: no lines, " << options.outputFile
                       << " left as it was\n";
         }
-    } catch (const ListFileError& error) {
+    } catch (const std::runtime_error& error) {
         std::cerr << "vellumo-cli fetch: " << error.what() << "\n";
         return kFailure;
     }
@@ -174,16 +194,19 @@ int RunFetch(std::span<char* const> args) {
 } // namespace
 
 const Command kFetchCommand{
-    "fetch", "NODE [--sort 1..4] [--pages A-B] [-o FILE] [--store URL]",
-    "download the listing pages of node NODE as list lines",
+    "fetch", "NODE [--sort 1..4] [--pages A-B] [--format lines|tsv|json] [-o FILE] [--store URL]",
+    "download the listing pages of node NODE as list lines, tsv or json",
     "Requests the store's listing pages A to B (default 1-50) of node NODE in sort order\n"
     "1 sales ranking (default), 2 date on shelf, 3 price highest first, 4 price lowest\n"
     "first, and turns every product into one list line. The run stops after page B, at a\n"
     "failed request, at a page without products or at a page that repeats the previous one;\n"
     "a summary on stderr says why. Ctrl-C ends the run early and keeps the lines so far.\n"
     "Without -o the lines go to stdout in UTF-8; with -o FILE they are written as a list\n"
-    "file (code page 936, each line followed by CR LF). An empty list never replaces an\n"
-    "existing FILE: it is left as it was.\n"
+    "file (code page 936, each line followed by CR LF). --format tsv writes a header row\n"
+    "and one row of tab-separated fields per product (title, author, publisher, date,\n"
+    "list price, price, stock, id), --format json one array of objects with those keys;\n"
+    "both in UTF-8, to stdout or to FILE. An empty list never replaces an existing FILE:\n"
+    "it is left as it was.\n"
     "The store is VELLUMO_STORE_HOST (or the store's own host); --store URL overrides it\n"
     "and must be an http:// address.\n"
     "Exit status: 0 when at least one page arrived, however the run ended; 1 when the first\n"

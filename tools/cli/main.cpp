@@ -2,6 +2,7 @@
 #include "catalogue_commands.h"
 #include "command_line.h"
 #include "fetch_command.h"
+#include "list_command.h"
 #include "skin_commands.h"
 
 #include <iostream>
@@ -12,10 +13,8 @@ namespace {
 using vellumo::cli::Command;
 
 const Command* const kCommands[] = {
-    &vellumo::cli::kCatalogueCommand,
-    &vellumo::cli::kNodeCommand,
-    &vellumo::cli::kSkinCommand,
-    &vellumo::cli::kFetchCommand,
+    &vellumo::cli::kCatalogueCommand, &vellumo::cli::kNodeCommand, &vellumo::cli::kSkinCommand,
+    &vellumo::cli::kFetchCommand,     &vellumo::cli::kListCommand,
 };
 
 void PrintToolHelp(std::ostream& out) {
