@@ -13,9 +13,32 @@
 #include <QApplication>
 #include <QDir>
 
+#include <cstdlib>
 #include <set>
+#include <utility>
 
 namespace vellumo::testing {
+
+namespace {
+
+// True when some pixel of the shot inside `area` is drawn in `colour` (or next to it, as
+// text's full strokes are).
+bool ShowsColour(const QImage& shot, const QRect& area, const QColor& colour) {
+    for (int y = area.top(); y <= area.bottom(); ++y) {
+        for (int x = area.left(); x <= area.right(); ++x) {
+            const QColor seen(shot.pixel(x, y));
+            const int distance = std::abs(seen.red() - colour.red()) +
+                                 std::abs(seen.green() - colour.green()) +
+                                 std::abs(seen.blue() - colour.blue());
+            if (distance <= 48) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+} // namespace
 
 using skin::testing::SaveScreenShot;
 using skin::testing::ScreenShot;
@@ -57,6 +80,19 @@ private slots:
             const QPoint inside(window.width() - 60, window.height() - 60);
             QCOMPARE(QColor(shot.pixel(inside)), skin::ToQColor(data.SkinColours.ButtonFace));
             faces.insert(shot.pixel(inside));
+
+            // Texts that Qt draws on the face take the skin's text colours, so that they read
+            // on a dark face as on a light one.
+            const std::pair<const char*, skin::TColor> texts[] = {
+                {"RadioOnline", data.SkinColours.WindowText},
+                {"PanelOnlineView", data.SkinColours.ButtonText},
+            };
+            for (const auto& [widgetName, colour] : texts) {
+                QWidget& widget = program.Find<QWidget>(window, widgetName);
+                const QRect area(widget.mapTo(&window, QPoint(0, 0)), widget.size());
+                QVERIFY2(ShowsColour(shot, area, skin::ToQColor(colour)),
+                         qPrintable(QString(name) + " " + widgetName));
+            }
         }
         // Each skin has its own frame and face colours; Ink keeps Paper's frame thickness and
         // Slate's frame is thicker.

@@ -1,6 +1,7 @@
 #include "skin/controls/skin_box.h"
 
 #include "skin/data/skin_data.h"
+#include "skin/data/skin_palette.h"
 
 #include <QWidget>
 
@@ -17,10 +18,8 @@ void TSkinBox::Recolour() {
     if (skin == nullptr) {
         return;
     }
-    const QColor face = ToQColor(skin->SkinColours.ButtonFace);
     QPalette palette = Control()->palette();
-    palette.setColor(QPalette::Window, face);
-    palette.setColor(QPalette::Button, face);
+    TakeSkinColours(palette, skin->SkinColours);
     Control()->setPalette(palette);
 }
 

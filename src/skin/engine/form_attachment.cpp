@@ -1,6 +1,7 @@
 #include "skin/engine/form_attachment.h"
 
 #include "platform/outer_size.h"
+#include "skin/data/skin_palette.h"
 #include "skin/rules/caption_text.h"
 #include "skin/rules/frame_metrics.h"
 
@@ -88,21 +89,18 @@ void FormAttachment::SetMdiChildFrameless(bool frameless) {
     frame_.captionRemoved = frameless;
 }
 
-void FormAttachment::TakeFaceColour(const QColor& face) {
+void FormAttachment::TakeSkinColours(const TSkinColours& colours) {
     if (!savedPalette_) {
         savedPalette_ = window_.palette();
         hadOwnPalette_ = window_.testAttribute(Qt::WA_SetPalette);
     }
     QPalette palette = window_.palette();
-    palette.setColor(window_.backgroundRole(), face);
-    if (origin_ == WindowOrigin::Foreign) {
-        palette.setColor(QPalette::Window, face);
-        palette.setColor(QPalette::Button, face);
-    }
+    skin::TakeSkinColours(palette, colours);
+    palette.setColor(window_.backgroundRole(), ToQColor(colours.ButtonFace));
     window_.setPalette(palette);
 }
 
-void FormAttachment::GiveFaceColourBack() {
+void FormAttachment::GiveSkinColoursBack() {
     if (!savedPalette_) {
         return;
     }

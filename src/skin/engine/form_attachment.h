@@ -45,11 +45,11 @@ public:
     void RemoveCaption();
     void RestoreCaption();
 
-    // The window's face takes the skin's face colour: a form's background, and a foreign
-    // window's background and button face, so that its texts and buttons stand on the colour
-    // the skin paints around them. The palette the window had is noted the first time.
-    void TakeFaceColour(const QColor& face);
-    void GiveFaceColourBack();
+    // The window's palette takes the skin's colours (skin_palette.h), so that its texts and
+    // buttons stand on the colour the skin paints around them and read on it. The palette
+    // the window had is noted the first time.
+    void TakeSkinColours(const TSkinColours& colours);
+    void GiveSkinColoursBack();
 
     // Gives the window contents margins for the frame and the outer size around its client,
     // unless it keeps its outer size; a message box or a dialog with a layout is widened for

@@ -184,7 +184,7 @@ void TWinSkinForm::UpdateRegion() {
 }
 
 void TWinSkinForm::TakeSkinFace() {
-    attachment_.TakeFaceColour(ToQColor(skinData_->Data().SkinColours.ButtonFace));
+    attachment_.TakeSkinColours(skinData_->Data().SkinColours);
 }
 
 void TWinSkinForm::SkinChanged() {
@@ -223,7 +223,7 @@ void TWinSkinForm::Unskin() {
     w.removeEventFilter(this);
     attached_ = false;
     ReleaseControls();
-    attachment_.GiveFaceColourBack();
+    attachment_.GiveSkinColoursBack();
     if (!FrameSkinning()) {
         return;
     }
