@@ -173,10 +173,12 @@ TEST_F(BundledSkinTest, PanelTakesTheFaceColourAndGivesItBack) {
     const QColor face = ToQColor(Skin().SkinColours.ButtonFace);
     EXPECT_TRUE(controls->panel->testAttribute(Qt::WA_SetPalette));
     EXPECT_EQ(controls->panel->palette().color(QPalette::Button), face);
+    EXPECT_EQ(controls->panel->palette().color(QPalette::ButtonText),
+              ToQColor(Skin().SkinColours.ButtonText));
     TSkinControl::Of(*controls->panel)->Release();
     // A panel without a palette of its own inherits its window's again.
     EXPECT_FALSE(controls->panel->testAttribute(Qt::WA_SetPalette));
-    EXPECT_NE(controls->panel->palette().color(QPalette::Button), face);
+    EXPECT_EQ(controls->panel->palette(), controls->panel->parentWidget()->palette());
     EXPECT_EQ(TSkinControl::Of(*controls->panel), nullptr);
 }
 
