@@ -15,6 +15,7 @@
 #include "skin/rules/integer_scale.h"
 
 #include <QDir>
+#include <QMenu>
 
 #include <memory>
 
@@ -209,6 +210,35 @@ private slots:
                 }
             }
         }
+    }
+
+    void SystemMenuItemsHaveTheDevicesDetail() {
+        const double ratio = program_->form1->devicePixelRatio();
+        const int scale = skin::IntegerScale(ratio);
+        if (scale != ratio || scale < 2) {
+            QSKIP("menu items are drawn at the device's resolution only at a whole ratio");
+        }
+        formSkin_->ShowSystemMenu(program_->form1->geometry().center());
+        QMenu* menu = formSkin_->Snapshot().systemMenu;
+        QVERIFY(QTest::qWaitForWindowExposed(menu));
+        const QImage picture = menu->grab().toImage().convertToFormat(QImage::Format_RGB32);
+        menu->hide();
+        QVERIFY(SaveScreenShot(picture, "skin-paper-menu-scale2.png"));
+        // The close command: the skin's item bitmap at its left end and the glyph in whole
+        // device pixels, its caption and shortcut with edges inside the blocks.
+        const QRect item = menu->actionGeometry(menu->actions().back());
+        const int glyphColumn = 24;
+        int detailed = 0;
+        for (int y = item.top(); y <= item.bottom(); ++y) {
+            for (int x = item.left(); x <= item.right(); ++x) {
+                const bool uniform = BlockIsUniform(picture, x, y, scale);
+                if (x < item.left() + glyphColumn) {
+                    QVERIFY2(uniform, qPrintable(QString("%1,%2").arg(x).arg(y)));
+                }
+                detailed += !uniform;
+            }
+        }
+        QVERIFY2(detailed >= 20, qPrintable(QString::number(detailed)));
     }
 
 private:
