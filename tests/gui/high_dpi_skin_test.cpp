@@ -1,10 +1,11 @@
 // The catalogue window in the Paper skin at the device pixel ratio that QT_SCALE_FACTOR sets,
-// offscreen, grabbed in device pixels: at a whole ratio the skin's bitmaps are whole device
+// offscreen, grabbed in device pixels. At a whole ratio the skin's bitmaps are whole device
 // pixels (a one-pixel line of the skin is exactly `ratio` device pixels wide, with no blended
-// colour at its edges) and the caption text has the device's own detail; at a fractional
-// ratio the frame is drawn at the scale below and Qt scales the rest. At every ratio the
-// window region is cut in logical pixels from the skin's transparent border pixels. Saves
-// build/screenshots/skin-paper-scale<ratio>.png.
+// colour at its edges) while the caption text and the system menu's items have the device's
+// own detail; at a fractional ratio the frame is drawn at the scale below and Qt scales the
+// rest without blending the skin's colours. At every ratio the window region is cut in
+// logical pixels from the skin's transparent border pixels and the mouse finds the caption
+// buttons at their logical places. Saves build/screenshots/skin-paper-scale<ratio>.png.
 
 #include "program_under_test.h"
 #include "qt_test_main.h"
@@ -14,10 +15,13 @@
 #include "skin/engine/win_skin_form.h"
 #include "skin/rules/integer_scale.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QMenu>
+#include <QMouseEvent>
 
 #include <memory>
+#include <optional>
 
 namespace vellumo::testing {
 
@@ -51,6 +55,14 @@ bool BlockIsUniform(const QImage& shot, int x, int y, int scale) {
         }
     }
     return true;
+}
+
+// A mouse move to a point of the window, sent to it directly: under a scale factor the
+// offscreen platform's cursor, which QTest moves, mixes device and logical coordinates.
+void MoveMouse(QWidget& window, QPoint at) {
+    QMouseEvent move(QEvent::MouseMove, at, window.mapToGlobal(at), Qt::NoButton, Qt::NoButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(&window, &move);
 }
 
 } // namespace
@@ -102,6 +114,26 @@ private slots:
         }
         QVERIFY(cut > 0);
         QVERIFY(mask.contains(QPoint(t.left, window.height() / 2)));
+    }
+
+    void MouseFindsEachCaptionButtonAtItsLogicalPlace() {
+        QWidget& window = *program_->form1;
+        const skin::FrameSnapshot snapshot = formSkin_->Snapshot();
+        int found = 0;
+        for (size_t i = 0; i < snapshot.buttons.size(); ++i) {
+            const skin::TWinSysButton& button = snapshot.buttons[i];
+            if (!button.visible || button.SkinButton.Action < 0) {
+                continue;
+            }
+            MoveMouse(window, QPoint((button.rect.left + button.rect.right) / 2,
+                                     (button.rect.top + button.rect.bottom) / 2));
+            QCOMPARE(formSkin_->Snapshot().hotButton, std::optional<size_t>(i));
+            ++found;
+        }
+        QVERIFY(found >= 3);
+        // Above the buttons the caption has none.
+        MoveMouse(window, QPoint(window.width() / 2, 1));
+        QCOMPARE(formSkin_->Snapshot().hotButton, std::nullopt);
     }
 
     void LeftBorderShowsOnlyTheSkinsColours() {
