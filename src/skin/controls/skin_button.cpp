@@ -1,5 +1,6 @@
 #include "skin/controls/skin_button.h"
 
+#include "skin/data/integer_scale_canvas.h"
 #include "skin/data/nine_part.h"
 #include "skin/rules/control_frames.h"
 
@@ -167,10 +168,15 @@ void TSkinButton::PaintSkin(QPainter& painter, const QRect& rect) {
         return;
     }
     const int frame = FaceFrame();
-    faceBitmap_ = QImage(rect.size(), QImage::Format_ARGB32_Premultiplied);
+    // Composed at the device's integer scale: whole-pixel bitmaps, text at full resolution.
+    faceBitmap_ = IntegerScaleCanvas(rect.size(), QImage::Format_ARGB32_Premultiplied, painter);
+    if (faceBitmap_.isNull()) {
+        return;
+    }
     faceBitmap_.fill(ToQColor(skin->SkinColours.ButtonFace));
     {
         QPainter face(&faceBitmap_);
+        DrawBitmapsUnsmoothed(face);
         DrawElement(face, QRect(QPoint(0, 0), rect.size()), 5, frame, skin->Buttons);
         DrawFaceContent(face, QRect(QPoint(0, 0), rect.size()), frame);
     }

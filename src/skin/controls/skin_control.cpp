@@ -1,6 +1,7 @@
 #include "skin/controls/skin_control.h"
 
 #include "skin/controls/skin_host.h"
+#include "skin/data/integer_scale_canvas.h"
 
 #include <QMouseEvent>
 #include <QPainter>
@@ -86,6 +87,7 @@ void TSkinControl::PaintWindow() {
         return;
     }
     QPainter painter(control_);
+    DrawBitmapsUnsmoothed(painter);
     PaintSkin(painter, control_->rect());
 }
 

@@ -1,11 +1,13 @@
 #include "skin/engine/frame_painter.h"
 
 #include "platform/qt_text.h"
+#include "skin/data/integer_scale_canvas.h"
 #include "skin/data/nine_part.h"
 #include "skin/data/qt_geometry.h"
 #include "skin/data/region.h"
 #include "skin/engine/caption_button_row.h"
 #include "skin/rules/caption_text.h"
+#include "skin/rules/integer_scale.h"
 
 #include <QFontDatabase>
 #include <QIcon>
@@ -23,6 +25,14 @@ constexpr std::string_view kCaptionPrefix = "  ";
 FrameLayout LayoutOf(const TDataSkinBorder& border, const SkinData& data) {
     return &border == &data.TopBorder || &border == &data.BottomBorder ? FrameLayout::Stacked
                                                                        : FrameLayout::SideBySide;
+}
+
+// The part of an integer-scale canvas under a rectangle in logical coordinates.
+QImage LogicalCopy(const QImage& canvas, const QRect& logical) {
+    const int scale = IntegerScale(canvas.devicePixelRatio());
+    QImage copy = canvas.copy(QRect(logical.topLeft() * scale, logical.size() * scale));
+    copy.setDevicePixelRatio(scale);
+    return copy;
 }
 
 } // namespace
@@ -59,6 +69,7 @@ void FramePainter::Paint(QPainter& painter, const QWidget& window, const SkinDat
         const int w = window.width();
         const int h = window.height();
         const FrameParts parts = LayOutFrameParts({w, h}, t, frame_.menuBarHeight);
+        DrawBitmapsUnsmoothed(painter);
         const QImage left = RenderBorder(data.LeftBorder, data, {t.left, h});
         const QImage right = RenderBorder(data.RightBorder, data, {t.right, h});
         painter.drawImage(0, t.top, left, 0, t.top);
@@ -67,13 +78,16 @@ void FramePainter::Paint(QPainter& painter, const QWidget& window, const SkinDat
         if (!bottom.isNull()) {
             painter.drawImage(parts.bottom.left, parts.bottom.top, bottom);
         }
-        // The title band gets the top ends of the side borders first.
-        titleBitmap_ = QImage(w, t.top, QImage::Format_RGB32);
+        // The title band is composed at the device's integer scale, so its bitmaps are
+        // repeated whole pixels and its caption text is drawn at the device's resolution.
+        // It gets the top ends of the side borders first.
+        titleBitmap_ = IntegerScaleCanvas({w, t.top}, QImage::Format_RGB32, painter);
         if (titleBitmap_.isNull()) {
             return;
         }
         titleBitmap_.fill(Qt::black);
         QPainter title(&titleBitmap_);
+        DrawBitmapsUnsmoothed(title);
         title.drawImage(0, 0, left);
         title.drawImage(parts.right.left, 0, right);
         PaintTitle(title, window, data, parts, facts);
@@ -186,8 +200,8 @@ QRegion FramePainter::BorderRegion(const SkinData& data, QSize size) const {
     const QRect topPiece(t.left, 0, w - t.left - t.right, t.top);
     if (data.TopBorder.Trans == 1 && t.top > 1 && !topPiece.isEmpty()) {
         // The title band as last painted, so caption text and buttons count too.
-        const QImage band = titleBitmap_.width() == w && titleBitmap_.height() == t.top
-                                ? titleBitmap_.copy(topPiece)
+        const QImage band = titleBitmap_.deviceIndependentSize() == QSizeF(w, t.top)
+                                ? LogicalCopy(titleBitmap_, topPiece)
                                 : RenderBorder(data.TopBorder, data, topPiece.size());
         region += RegionFromBitmap(band, topPiece.left(), 0, kMagenta);
     } else {

@@ -1,5 +1,6 @@
 #include "skin/engine/menu_item_painter.h"
 
+#include "skin/data/integer_scale_canvas.h"
 #include "skin/data/nine_part.h"
 #include "skin/data/pixels.h"
 #include "skin/data/qt_geometry.h"
@@ -144,9 +145,14 @@ void DrawMenuItem(QPainter& canvas, const QRect& item, const MenuItemFacts& fact
     if (item.isEmpty()) {
         return;
     }
-    QImage bitmap(item.size(), QImage::Format_RGB32);
+    // Composed at the device's integer scale: whole-pixel bitmaps, text at full resolution.
+    QImage bitmap = IntegerScaleCanvas(item.size(), QImage::Format_RGB32, canvas);
+    if (bitmap.isNull()) {
+        return;
+    }
     const QRect local(QPoint(0, 0), item.size());
     QPainter paint(&bitmap);
+    DrawBitmapsUnsmoothed(paint);
     if (!popupBackground.isNull()) {
         paint.drawImage(local, popupBackground, item);
     } else {

@@ -1,5 +1,6 @@
 #include "skin/engine/win_skin_menu.h"
 
+#include "skin/data/integer_scale_canvas.h"
 #include "skin/data/nine_part.h"
 #include "skin/data/qt_geometry.h"
 #include "skin/engine/mdi_child_command.h"
@@ -107,8 +108,13 @@ void TWinSkinMenu::LayOutButtons() {
 void TWinSkinMenu::PaintBar(QPainter& painter, bool active) {
     const SkinData& skin = skinData_->Data();
     LayOutButtons();
-    barBackground_ = QImage(bar_->size(), QImage::Format_RGB32);
+    // Composed at the device's integer scale: whole-pixel bitmaps, captions at full resolution.
+    barBackground_ = IntegerScaleCanvas(bar_->size(), QImage::Format_RGB32, painter);
+    if (barBackground_.isNull()) {
+        return;
+    }
     QPainter bitmap(&barBackground_);
+    DrawBitmapsUnsmoothed(bitmap);
     const QRect band(QPoint(0, 0), bar_->size());
     if (skin.MenuBar && !skin.MenuBar->Image.isNull()) {
         const TDataSkinObject& element = *skin.MenuBar;
@@ -130,6 +136,7 @@ void TWinSkinMenu::PaintBar(QPainter& painter, bool active) {
     bitmap.end();
     QImage composed = barBackground_;
     QPainter buttons(&composed);
+    DrawBitmapsUnsmoothed(buttons);
     buttons.setFont(bar_->font());
     for (const TMenuBtn& button : menuButtons_) {
         if (!button.visible || button.caption.isEmpty()) {

@@ -106,7 +106,7 @@ TEST_F(BundledSkinTest, DisabledDefaultButtonShowsFrame3AndGreyText) {
     EXPECT_EQ(skin->FaceFrame(), 3);
     EXPECT_NEAR(grey, qGray(kDisabledTextColour), 3);
     // The face is composed off screen and copied in one piece.
-    EXPECT_EQ(skin->FaceBitmap().size(), controls->ok->size());
+    EXPECT_EQ(skin->FaceBitmap().deviceIndependentSize().toSize(), controls->ok->size());
 }
 
 // Whether the glyph frame of the strip shows at its place in the control's picture.

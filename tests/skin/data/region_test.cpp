@@ -60,6 +60,26 @@ TEST(RegionFromBitmapTest, GathersManyRunsInBlocksWithoutLosingAny) {
     }
 }
 
+TEST(RegionFromBitmapTest, ABitmapAtAWholeScaleGivesTheRegionInLogicalPixels) {
+    // 4 x 2 logical pixels at scale 2: a logical pixel is cut only when all four of its device
+    // pixels are the key, so text drawn at the device's resolution keeps its pixels.
+    QImage bitmap = Art({
+        "..a.....",
+        "........",
+        "aaaa..,.",
+        "aaaa.b,,",
+    });
+    bitmap.setDevicePixelRatio(2);
+    const QRegion region = RegionFromBitmap(bitmap, 1, 1, kMagenta);
+    EXPECT_EQ(region.boundingRect(), QRect(1, 1, 3, 2));
+    EXPECT_EQ(Mask(region, QRect(0, 0, 6, 4)), (Rows{
+                                                   "......",
+                                                   "..#...",
+                                                   ".###..",
+                                                   "......",
+                                               }));
+}
+
 TEST(RegionFromBitmapTest, AnAllKeyBitmapGivesAnEmptyRegion) {
     EXPECT_TRUE(RegionFromBitmap(Art({"..", ",,"}), 0, 0, kMagenta).isEmpty());
     EXPECT_TRUE(RegionFromBitmap(QImage(), 0, 0, kMagenta).isEmpty());
