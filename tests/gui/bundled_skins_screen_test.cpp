@@ -105,13 +105,8 @@ private slots:
 } // namespace vellumo::testing
 
 int main(int argc, char** argv) {
-    if (!vellumo::skin::testing::HasXDisplay()) {
-        return vellumo::skin::testing::kSkippedExit;
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    vellumo::testing::BundledSkinsScreenTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vellumo::skin::testing::RunProgramScreenTest<vellumo::testing::BundledSkinsScreenTest>(
+        argc, argv);
 }
 
 #include "bundled_skins_screen_test.moc"

@@ -92,13 +92,8 @@ private:
 } // namespace vellumo::testing
 
 int main(int argc, char** argv) {
-    if (!vellumo::skin::testing::HasXDisplay()) {
-        return vellumo::skin::testing::kSkippedExit;
-    }
-    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
-    QApplication app(argc, argv);
-    vellumo::testing::ScreenshotTest test;
-    return QTest::qExec(&test, argc, argv);
+    return vellumo::skin::testing::RunProgramScreenTest<vellumo::testing::ScreenshotTest>(argc,
+                                                                                          argv);
 }
 
 #include "screenshot_test.moc"

@@ -72,6 +72,18 @@ void DrawGlyph(QPainter& canvas, const QRect& box, const MenuItemFacts& facts,
     }
 }
 
+// The arrow of an item that opens a submenu: a small triangle pointing right, in the room
+// the item keeps right of its shortcut.
+void DrawSubmenuArrow(QPainter& canvas, const QRect& item, const QColor& colour) {
+    const QPointF tip(item.right() - 5, item.center().y() + 0.5);
+    QPainterPath arrow;
+    arrow.moveTo(tip + QPointF(-4, -4));
+    arrow.lineTo(tip);
+    arrow.lineTo(tip + QPointF(-4, 4));
+    arrow.closeSubpath();
+    canvas.fillPath(arrow, colour);
+}
+
 } // namespace
 
 std::optional<int> SeparatorArtRows(const TDataSkinObject& menuItem) {
@@ -137,6 +149,9 @@ void DrawItemContent(QPainter& canvas, const QRect& item, const MenuItemFacts& f
                                  layout.shortcutRight - captionRect.left(), captionRect.height());
         canvas.drawText(shortcutRect, Qt::AlignRight | Qt::AlignVCenter | Qt::TextSingleLine,
                         facts.shortcut);
+    }
+    if (facts.submenu) {
+        DrawSubmenuArrow(canvas, item, TextColour(facts, skin));
     }
 }
 

@@ -24,6 +24,7 @@ struct MenuItemFacts {
     bool enabled = true;
     bool isDefault = false; // drawn bold
     bool selected = false;
+    bool submenu = false;              // opens a menu of its own: an arrow at the right end
     std::optional<int> imageListWidth; // the width of the menu's images; none without images
 };
 

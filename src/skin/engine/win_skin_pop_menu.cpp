@@ -118,6 +118,7 @@ MenuItemFacts TWinSkinPopMenu::FactsOf(QAction& action) const {
     facts.enabled = action.isEnabled();
     facts.isDefault = menu_->defaultAction() == &action;
     facts.selected = menu_->activeAction() == &action && facts.enabled;
+    facts.submenu = action.menu() != nullptr;
     if (HasImageList()) {
         facts.imageListWidth =
             menu_->style()->pixelMetric(QStyle::PM_SmallIconSize, nullptr, menu_);

@@ -54,6 +54,31 @@ TEST_F(SkinMenusTest, PopupMenuGetsTheBackgroundAndItsBorder) {
     EXPECT_EQ(menu.actionGeometry(menu.actions().front()).topLeft(), QPoint(3, 3));
 }
 
+// Whether the right end of an item, where a submenu's arrow goes, shows `colour`.
+bool RightEndShows(QMenu& menu, QAction& action, const QColor& colour) {
+    const QRect item = menu.actionGeometry(&action);
+    const QImage picture = menu.grab().toImage();
+    for (int y = item.top(); y <= item.bottom(); ++y) {
+        for (int x = item.right() - 10; x <= item.right(); ++x) {
+            if (QColor(picture.pixel(x, y)) == colour) {
+                return true;
+            }
+        }
+    }
+    return false;
+}
+
+TEST_F(SkinMenusTest, AnItemThatOpensASubmenuShowsAnArrow) {
+    QMenu menu;
+    QMenu* submenu = menu.addMenu("Skins");
+    submenu->addAction("Paper");
+    QAction* plain = menu.addAction("Open");
+    PopUp(menu);
+    const QColor text = ToQColor(Skin().SkinColours.MenuText);
+    EXPECT_TRUE(RightEndShows(menu, *submenu->menuAction(), text));
+    EXPECT_FALSE(RightEndShows(menu, *plain, text));
+}
+
 TEST_F(SkinMenusTest, ItemsAre35PixelsWiderWithoutImages) {
     const int leftWidth = Skin().MenuItem->LeftWidth;
     QMenu plain;

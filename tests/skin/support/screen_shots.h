@@ -1,6 +1,8 @@
 #pragma once
 
+#include <QApplication>
 #include <QImage>
+#include <QTest>
 
 class QWidget;
 
@@ -24,5 +26,18 @@ QImage ScreenShot(QWidget& window);
 
 // Saves a picture into build/screenshots/ under `name`; says where, or why not.
 bool SaveScreenShot(const QImage& shot, const char* name);
+
+// The main function of a screen program that shows the program's windows: skipped without a
+// display, else runs the Qt test class `Test` (the windows' embedded browser needs shared
+// OpenGL contexts).
+template <typename Test> int RunProgramScreenTest(int argc, char** argv) {
+    if (!HasXDisplay()) {
+        return kSkippedExit;
+    }
+    QCoreApplication::setAttribute(Qt::AA_ShareOpenGLContexts);
+    QApplication app(argc, argv);
+    Test test;
+    return QTest::qExec(&test, argc, argv);
+}
 
 } // namespace vellumo::skin::testing
