@@ -1,6 +1,8 @@
 // The listing page parser on arbitrary pages: the input stands behind 1000 blanks (where the
 // parser starts looking) and is parsed as it is and after decoding. The parser must end,
-// list at most one line per product block and agree with FindMarker in its searches.
+// list at most one line per product block and agree with FindMarker in its searches, and
+// every line it lists must split back into its fields.
+#include "listing/list_line_fields.h"
 #include "listing/near_search.h"
 #include "listing/page_decoding.h"
 #include "listing/page_parser.h"
@@ -9,6 +11,7 @@
 #include <cstddef>
 #include <cstdint>
 #include <cstdlib>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -24,6 +27,24 @@ size_t CountBlocks(std::string_view page) {
     return blocks;
 }
 
+// A listed line splits back into its fields, and the fields between the labels give the
+// line again byte for byte. (Which field a blank goes to may differ from the page's: a field
+// that starts with blanks gives them to the one before it.)
+void CheckSplitsBack(const std::string& line) {
+    const std::optional<vellumo::ListLineFields> fields = vellumo::SplitListLine(line);
+    if (!fields) {
+        std::abort();
+    }
+    const vellumo::ListLineLabels& labels = vellumo::ListLabels();
+    const std::string joined = fields->title + labels.gap + fields->author + labels.gap +
+                               fields->publisher + labels.gap + fields->date + labels.listPrice +
+                               fields->listPrice + labels.storePrice + fields->price +
+                               labels.stock + fields->stock + labels.id + fields->id;
+    if (joined != line) {
+        std::abort();
+    }
+}
+
 void ParseAndCheck(const std::string& page, bool previousPageHadEmptyId) {
     vellumo::PageIds ids{"", previousPageHadEmptyId ? "" : "P1"};
     std::vector<std::string> lines;
@@ -33,6 +54,9 @@ void ParseAndCheck(const std::string& page, bool previousPageHadEmptyId) {
     }
     if (verdict == vellumo::PageVerdict::NoProducts && !lines.empty()) {
         std::abort();
+    }
+    for (const std::string& line : lines) {
+        CheckSplitsBack(line);
     }
 }
 

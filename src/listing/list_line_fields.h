@@ -32,7 +32,8 @@ struct ListLineFields {
 // Splits a list line back into its fields. The labels are searched from the right (the id
 // behind the last "  ID：", the stock before it behind the last " 存货：", and so on, then
 // the date, publisher and author behind the last three gaps), so a title may hold any of
-// them; blanks that a field ends with stay with it. Empty when a label or gap is missing.
+// them. A gap is the last two blanks of a run, so blanks a field starts with go to the field
+// before it. Empty when a label or gap is missing.
 std::optional<ListLineFields> SplitListLine(std::string_view line);
 
 } // namespace vellumo
