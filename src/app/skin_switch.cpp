@@ -5,7 +5,6 @@
 #include "platform/program_folder.h"
 #include "skin/engine/win_skin_data.h"
 
-#include <QActionGroup>
 #include <QCoreApplication>
 #include <QTimer>
 
@@ -35,7 +34,8 @@ std::string ProblemMessage(skin::SkinFileProblem problem, const std::string& pat
 } // namespace
 
 SkinSwitch::SkinSwitch(skin::TSkinData& skinData, Dialogs& dialogs, QWidget& owner)
-    : QObject(&owner), skinData_(skinData), dialogs_(dialogs), owner_(owner) {
+    : QObject(&owner), skinData_(skinData), dialogs_(dialogs), owner_(owner),
+      group_(new QActionGroup(this)) {
     menu_.setObjectName("SkinMenu");
     menu_.setTitle(QString::fromUtf8("皮肤"));
     connect(&menu_, &QMenu::aboutToShow, this, &SkinSwitch::FillMenu);
@@ -48,13 +48,13 @@ std::vector<SkinChoice> SkinSwitch::OfferedSkins() {
 }
 
 void SkinSwitch::FillMenu() {
+    // The old entries leave the group as they are deleted.
     menu_.clear();
-    auto* group = new QActionGroup(&menu_);
     const auto add = [&](const SkinChoice& choice, const QString& text) {
         QAction* action = menu_.addAction(text);
         action->setCheckable(true);
         action->setChecked(current_ == choice.name);
-        group->addAction(action);
+        group_->addAction(action);
         // Carried out after the menu has closed: the change may take away the skinned system
         // menu this menu was opened from.
         connect(action, &QAction::triggered, this, [this, choice] {

@@ -3,6 +3,7 @@
 #include "app/skin_choices.h"
 #include "platform/dialogs.h"
 
+#include <QActionGroup>
 #include <QMenu>
 #include <QObject>
 
@@ -46,6 +47,7 @@ private:
     Dialogs& dialogs_;
     QWidget& owner_;
     QMenu menu_;
+    QActionGroup* group_; // the menu's entries, one of them checked
     // The menu's entry in use: a skin's name, empty for plain windows; nothing while the
     // program folder's "Skin.skn" (no entry of the menu) is in use.
     std::optional<std::string> current_;
