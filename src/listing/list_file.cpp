@@ -42,12 +42,6 @@ std::vector<std::string> ReadListFile(const std::filesystem::path& path) {
     }
 }
 
-bool SomethingIsAt(const std::filesystem::path& path) {
-    std::error_code error;
-    return std::filesystem::symlink_status(path, error).type() !=
-           std::filesystem::file_type::not_found;
-}
-
 bool WriteListFile(const std::filesystem::path& path, const std::vector<std::string>& lines,
                    EmptyList emptyList) {
     if (lines.empty() && emptyList == EmptyList::LeavesTheFile && SomethingIsAt(path)) {

@@ -35,10 +35,6 @@ enum class EmptyList {
     LeavesTheFile,   // the file stays as it is: an empty list never replaces a saved one
 };
 
-// True when something is at `path` (a file, a link, whatever it is) or it cannot be looked
-// at: an empty list is then not written there when it must leave a saved list alone.
-bool SomethingIsAt(const std::filesystem::path& path);
-
 // Writes a list file, replacing any earlier file of that name. The text goes to a
 // temporary file beside it that is then renamed over the old one, so a failure never
 // leaves a half-written list. With EmptyList::LeavesTheFile an empty list is not written

@@ -183,4 +183,10 @@ std::string ReadWholeFile(const std::filesystem::path& path) {
     return contents;
 }
 
+bool SomethingIsAt(const std::filesystem::path& path) {
+    std::error_code error;
+    return std::filesystem::symlink_status(path, error).type() !=
+           std::filesystem::file_type::not_found;
+}
+
 } // namespace vellumo

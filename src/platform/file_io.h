@@ -16,6 +16,10 @@ namespace vellumo {
 // is then removed and `path` is untouched.
 void ReplaceFileContents(const std::filesystem::path& path, std::string_view contents);
 
+// True when something is at `path` (a file, a link, whatever it is) or it cannot be looked
+// at; false only when nothing is there.
+bool SomethingIsAt(const std::filesystem::path& path);
+
 // The whole contents of a regular file (or of one that a symbolic link points to), as
 // bytes. Anything else (a FIFO, a device, a socket, a folder) is refused without being
 // opened, so that reading never waits for a writer. Throws std::runtime_error naming the

@@ -73,11 +73,10 @@ std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
                 }
                 options.outputFile = value;
             } else if (arg == "--format") {
-                const auto format = ParseListFormat(value);
-                if (!format) {
-                    return "--format takes lines, tsv or json";
+                if (std::string problem = ReadFormatOption(value, options.format);
+                    !problem.empty()) {
+                    return problem;
                 }
-                options.format = *format;
             } else {
                 if (!ParseHttpAddress(value)) {
                     return "--store takes an http:// address with a host and a port from 1 to "

@@ -22,11 +22,10 @@ std::string ParseArguments(std::span<char* const> args, ListOptions& options) {
             if (i + 1 == args.size()) {
                 return "--format needs a value";
             }
-            const auto format = ParseListFormat(args[++i]);
-            if (!format) {
-                return "--format takes lines, tsv or json";
+            if (std::string problem = ReadFormatOption(args[++i], options.format);
+                !problem.empty()) {
+                return problem;
             }
-            options.format = *format;
         } else if (!arg.empty() && arg.front() == '-') {
             return "unknown option " + std::string(arg);
         } else if (options.file.empty()) {

@@ -84,15 +84,16 @@ std::string FormatJson(const std::vector<std::string>& lines, size_t& unsplitLin
 
 } // namespace
 
-std::optional<ListFormat> ParseListFormat(std::string_view name) {
+std::string ReadFormatOption(std::string_view value, ListFormat& format) {
     constexpr std::pair<std::string_view, ListFormat> kNames[] = {
         {"lines", ListFormat::Lines}, {"tsv", ListFormat::Tsv}, {"json", ListFormat::Json}};
-    for (const auto& [text, format] : kNames) {
-        if (text == name) {
-            return format;
+    for (const auto& [name, named] : kNames) {
+        if (name == value) {
+            format = named;
+            return {};
         }
     }
-    return std::nullopt;
+    return "--format takes lines, tsv or json";
 }
 
 FormattedList FormatList(const std::vector<std::string>& lines, ListFormat format) {

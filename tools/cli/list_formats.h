@@ -1,6 +1,5 @@
 #pragma once
 
-#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -11,8 +10,9 @@ namespace vellumo::cli {
 // as one JSON array of objects. All three in UTF-8.
 enum class ListFormat { Lines, Tsv, Json };
 
-// "lines", "tsv" or "json"; empty for anything else.
-std::optional<ListFormat> ParseListFormat(std::string_view name);
+// Takes the value of --format ("lines", "tsv" or "json") into `format`. Returns the problem
+// with the value, or empty when it names a format.
+std::string ReadFormatOption(std::string_view value, ListFormat& format);
 
 struct FormattedList {
     std::string text;    // UTF-8

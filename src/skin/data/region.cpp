@@ -15,18 +15,19 @@ bool NearKey(int value, int key) {
     return value >= key && value <= std::min(key + 1, 255);
 }
 
-// Whether every device pixel of logical pixel (column, row) is the key, at `scale`.
+// Marks which logical pixels of logical row `row` are the key: those whose scale x scale
+// device pixels all are.
 template <typename IsKey>
-bool AllKey(const QImage& pixels, int column, int row, int scale, IsKey isKey) {
+void MarkKeyRow(const QImage& pixels, int row, int scale, IsKey isKey, std::vector<char>& keyRow) {
+    std::fill(keyRow.begin(), keyRow.end(), 1);
     for (int dy = 0; dy < scale; ++dy) {
         const auto* line = reinterpret_cast<const QRgb*>(pixels.constScanLine(row * scale + dy));
-        for (int dx = 0; dx < scale; ++dx) {
-            if (!isKey(line[column * scale + dx])) {
-                return false;
+        for (size_t column = 0; column < keyRow.size(); ++column) {
+            for (int dx = 0; dx < scale; ++dx) {
+                keyRow[column] &= isKey(line[column * scale + dx]) ? 1 : 0;
             }
         }
     }
-    return true;
 }
 
 } // namespace
@@ -37,13 +38,11 @@ QRegion RegionFromBitmap(const QImage& bitmap, int x, int y, TColor key) {
     const int width = pixels.width() / scale;
     const int height = pixels.height() / scale;
     const QColor keyColour = ToQColor(key);
-    const auto isKeyColour = [&](QRgb p) {
+    const auto isKey = [&](QRgb p) {
         return NearKey(qRed(p), keyColour.red()) && NearKey(qGreen(p), keyColour.green()) &&
                NearKey(qBlue(p), keyColour.blue());
     };
-    const auto isKey = [&](int column, int row) {
-        return AllKey(pixels, column, row, scale, isKeyColour);
-    };
+    std::vector<char> keyRow(static_cast<size_t>(width));
     QRegion result;
     std::vector<QRect> block;
     block.reserve(kBlockSize);
@@ -54,13 +53,14 @@ QRegion RegionFromBitmap(const QImage& bitmap, int x, int y, TColor key) {
         block.clear();
     };
     for (int row = 0; row < height; ++row) {
+        MarkKeyRow(pixels, row, scale, isKey, keyRow);
         for (int column = 0; column < width;) {
-            if (isKey(column, row)) {
+            if (keyRow[column]) {
                 ++column;
                 continue;
             }
             const int start = column;
-            while (column < width && !isKey(column, row)) {
+            while (column < width && !keyRow[column]) {
                 ++column;
             }
             block.emplace_back(start + x, row + y, column - start, 1);
