@@ -31,16 +31,8 @@ size_t CountBlocks(std::string_view page) {
 // line again byte for byte. (Which field a blank goes to may differ from the page's: a field
 // that starts with blanks gives them to the one before it.)
 void CheckSplitsBack(const std::string& line) {
-    const std::optional<vellumo::ListLineFields> fields = vellumo::SplitListLine(line);
-    if (!fields) {
-        std::abort();
-    }
-    const vellumo::ListLineLabels& labels = vellumo::ListLabels();
-    const std::string joined = fields->title + labels.gap + fields->author + labels.gap +
-                               fields->publisher + labels.gap + fields->date + labels.listPrice +
-                               fields->listPrice + labels.storePrice + fields->price +
-                               labels.stock + fields->stock + labels.id + fields->id;
-    if (joined != line) {
+    const std::optional<vellumo::ProductFields> fields = vellumo::SplitListLine(line);
+    if (!fields || vellumo::JoinListLine(*fields) != line) {
         std::abort();
     }
 }

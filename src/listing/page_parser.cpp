@@ -1,6 +1,5 @@
 #include "listing/page_parser.h"
 
-#include "listing/list_line_fields.h"
 #include "listing/near_search.h"
 #include "platform/code_page.h"
 
@@ -167,30 +166,12 @@ BlockResult ParseBlock(std::string_view block, int32_t start, PageIds& ids,
 } // namespace
 
 std::string ListLine(const ProductFields& product) {
-    const ListLineLabels& labels = ListLabels();
-    // Each field with the text that follows it in the line.
-    std::pair<std::string_view, std::string_view> pieces[] = {
-        {product.title, labels.gap},
-        {product.author, labels.gap},
-        {product.publisher, labels.gap},
-        {product.pubDate, labels.listPrice},
-        {product.listPrice, labels.storePrice},
-        {product.storePrice, labels.stock},
-        {product.stock, labels.id},
-        {product.id, ""},
-    };
-    size_t length = 0;
-    for (auto& [field, behind] : pieces) {
-        field = CutToFieldLength(field);
-        length += field.size() + behind.size();
-    }
-    // Sized by the cut fields, so a line never keeps the room of an overlong field.
-    std::string line;
-    line.reserve(length);
-    for (const auto& [field, behind] : pieces) {
-        line += field;
-        line += behind;
-    }
+    // Joined from the cut fields, so a line never keeps the room of an overlong field.
+    std::string line =
+        JoinListLine({CutToFieldLength(product.id), CutToFieldLength(product.title),
+                      CutToFieldLength(product.author), CutToFieldLength(product.publisher),
+                      CutToFieldLength(product.pubDate), CutToFieldLength(product.listPrice),
+                      CutToFieldLength(product.storePrice), CutToFieldLength(product.stock)});
     // The labels hold no control bytes, so only the fields' ones change.
     BlankControlBytes(line);
     return line;

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "listing/list_line_fields.h"
+
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,21 +23,7 @@ enum class PageVerdict {
     RepeatedPage, // a product had the previous page's first id: the run is over
 };
 
-// The eight fields of one product, code page 936 bytes (views into the page text).
-struct ProductFields {
-    std::string_view id;
-    std::string_view title;
-    std::string_view author;
-    std::string_view publisher;
-    std::string_view pubDate;
-    std::string_view listPrice;
-    std::string_view storePrice;
-    std::string_view stock;
-};
-
-// The list line of a product: title, "  ", author, "  ", publisher, "  ", date,
-// " 市场价：", list price, " 卓越价：", store price, " 存货：", stock, "  ID：", id (labels in
-// code page 936). Empty fields leave their separators in place. A product is always one
+// The list line of a product, its fields joined by JoinListLine. A product is always one
 // line: every byte 0x00 to 0x1F inside a field becomes a blank, and a field longer than
 // 4096 bytes is cut to at most 4096, never inside a double-byte character.
 std::string ListLine(const ProductFields& product);

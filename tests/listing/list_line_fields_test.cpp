@@ -28,14 +28,15 @@ TEST_P(ListLineRoundTripTest, SplitsBackIntoTheFieldsItWasWrittenFrom) {
                                  Utf8ToCp936(p.stock),     Utf8ToCp936(p.id)};
     const ProductFields product{cp936[7], cp936[0], cp936[1], cp936[2],
                                 cp936[3], cp936[4], cp936[5], cp936[6]};
-    const auto fields = SplitListLine(ListLine(product));
+    const std::string line = ListLine(product);
+    const auto fields = SplitListLine(line);
     ASSERT_TRUE(fields.has_value());
     EXPECT_EQ(Cp936ToUtf8(fields->title), p.title);
     EXPECT_EQ(Cp936ToUtf8(fields->author), p.author);
     EXPECT_EQ(Cp936ToUtf8(fields->publisher), p.publisher);
-    EXPECT_EQ(Cp936ToUtf8(fields->date), p.date);
+    EXPECT_EQ(Cp936ToUtf8(fields->pubDate), p.date);
     EXPECT_EQ(Cp936ToUtf8(fields->listPrice), p.listPrice);
-    EXPECT_EQ(Cp936ToUtf8(fields->price), p.price);
+    EXPECT_EQ(Cp936ToUtf8(fields->storePrice), p.price);
     EXPECT_EQ(Cp936ToUtf8(fields->stock), p.stock);
     EXPECT_EQ(Cp936ToUtf8(fields->id), p.id);
 }

@@ -24,14 +24,14 @@ const Fields& FieldNames() {
 // The eight fields of a line in UTF-8, in FieldNames() order; `split` tells whether the
 // line split or was kept whole as the title.
 Fields FieldsOf(const std::string& line, bool& split) {
-    const std::optional<ListLineFields> fields = SplitListLine(line);
+    const std::optional<ProductFields> fields = SplitListLine(line);
     split = fields.has_value();
     if (!split) {
         return {Cp936ToUtf8(line)};
     }
     return {Cp936ToUtf8(fields->title),     Cp936ToUtf8(fields->author),
-            Cp936ToUtf8(fields->publisher), Cp936ToUtf8(fields->date),
-            Cp936ToUtf8(fields->listPrice), Cp936ToUtf8(fields->price),
+            Cp936ToUtf8(fields->publisher), Cp936ToUtf8(fields->pubDate),
+            Cp936ToUtf8(fields->listPrice), Cp936ToUtf8(fields->storePrice),
             Cp936ToUtf8(fields->stock),     Cp936ToUtf8(fields->id)};
 }
 
