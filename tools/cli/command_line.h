@@ -1,5 +1,6 @@
 #pragma once
 
+#include <functional>
 #include <optional>
 #include <span>
 #include <string>
@@ -27,6 +28,16 @@ int UsageError(const Command& command, std::string_view problem);
 
 // Prints the command's usage and help to stdout, returns kSuccess.
 int PrintHelp(const Command& command);
+
+// Takes the arguments of a command with one operand and options that each take a value
+// ("--sort 2"). `takeOption` gets every option named in `options` with its value and
+// returns the problem with the value, or empty; the operand goes to `operand`. Returns the
+// first problem: an option without a value, an unknown option, a second operand, or what
+// `takeOption` said; empty when the arguments are fine (the operand may still be missing).
+std::string ParseOptionsAndOperand(
+    std::span<char* const> args, std::span<const std::string_view> options,
+    const std::function<std::string(std::string_view option, std::string_view value)>& takeOption,
+    std::string& operand);
 
 // Parses a whole decimal number in [low, high].
 std::optional<int> ParseNumber(std::string_view text, int low, int high);

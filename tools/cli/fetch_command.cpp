@@ -46,52 +46,43 @@ bool ParsePages(std::string_view text, FetchOptions& options) {
     return true;
 }
 
+// Takes the value of one of fetch's options. Returns the problem with it, or empty.
+std::string TakeOption(std::string_view option, std::string_view value, FetchOptions& options) {
+    if (option == "--sort") {
+        const auto sort = ParseNumber(value, 1, 4);
+        if (!sort) {
+            return "--sort takes 1 to 4";
+        }
+        options.sortType = *sort;
+    } else if (option == "--pages") {
+        if (!ParsePages(value, options)) {
+            return "--pages takes A-B, two page numbers from 1 with A not above B";
+        }
+    } else if (option == "-o") {
+        if (value.empty()) {
+            return "-o needs a file name";
+        }
+        options.outputFile = value;
+    } else if (option == "--format") {
+        return ReadFormatOption(value, options.format);
+    } else if (!ParseHttpAddress(value)) {
+        return "--store takes an http:// address with a host and a port from 1 to 65535, not '" +
+               std::string(value) + "'";
+    } else {
+        options.storeHost = value;
+    }
+    return {};
+}
+
 // Returns the problem with the arguments, or empty when they are fine.
 std::string ParseArguments(std::span<char* const> args, FetchOptions& options) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg(args[i]);
-        const bool hasValue = i + 1 < args.size();
-        if (arg == "--sort" || arg == "--pages" || arg == "-o" || arg == "--store" ||
-            arg == "--format") {
-            if (!hasValue) {
-                return std::string(arg) + " needs a value";
-            }
-            const std::string_view value(args[++i]);
-            if (arg == "--sort") {
-                const auto sort = ParseNumber(value, 1, 4);
-                if (!sort) {
-                    return "--sort takes 1 to 4";
-                }
-                options.sortType = *sort;
-            } else if (arg == "--pages") {
-                if (!ParsePages(value, options)) {
-                    return "--pages takes A-B, two page numbers from 1 with A not above B";
-                }
-            } else if (arg == "-o") {
-                if (value.empty()) {
-                    return "-o needs a file name";
-                }
-                options.outputFile = value;
-            } else if (arg == "--format") {
-                if (std::string problem = ReadFormatOption(value, options.format);
-                    !problem.empty()) {
-                    return problem;
-                }
-            } else {
-                if (!ParseHttpAddress(value)) {
-                    return "--store takes an http:// address with a host and a port from 1 to "
-                           "65535, not '" +
-                           std::string(value) + "'";
-                }
-                options.storeHost = value;
-            }
-        } else if (!arg.empty() && arg.front() == '-') {
-            return "unknown option " + std::string(arg);
-        } else if (options.node.empty()) {
-            options.node = arg;
-        } else {
-            return "too many arguments";
-        }
+    constexpr std::string_view kOptions[] = {"--sort", "--pages", "-o", "--store", "--format"};
+    const auto take = [&](std::string_view option, std::string_view value) {
+        return TakeOption(option, value, options);
+    };
+    if (std::string problem = ParseOptionsAndOperand(args, kOptions, take, options.node);
+        !problem.empty()) {
+        return problem;
     }
     if (options.node.empty()) {
         return "expects a node id";

@@ -16,23 +16,13 @@ struct ListOptions {
 
 // Returns the problem with the arguments, or empty when they are fine.
 std::string ParseArguments(std::span<char* const> args, ListOptions& options) {
-    for (size_t i = 0; i < args.size(); ++i) {
-        const std::string_view arg(args[i]);
-        if (arg == "--format") {
-            if (i + 1 == args.size()) {
-                return "--format needs a value";
-            }
-            if (std::string problem = ReadFormatOption(args[++i], options.format);
-                !problem.empty()) {
-                return problem;
-            }
-        } else if (!arg.empty() && arg.front() == '-') {
-            return "unknown option " + std::string(arg);
-        } else if (options.file.empty()) {
-            options.file = arg;
-        } else {
-            return "too many arguments";
-        }
+    constexpr std::string_view kOptions[] = {"--format"};
+    const auto take = [&](std::string_view, std::string_view value) {
+        return ReadFormatOption(value, options.format);
+    };
+    if (std::string problem = ParseOptionsAndOperand(args, kOptions, take, options.file);
+        !problem.empty()) {
+        return problem;
     }
     if (options.file.empty()) {
         return "expects a list file";

@@ -3,9 +3,9 @@
 #include "listing/list_line_fields.h"
 #include "platform/code_page.h"
 
-#include <algorithm>
 #include <array>
 #include <nlohmann/json.hpp>
+#include <optional>
 #include <utility>
 
 namespace vellumo::cli {
@@ -21,28 +21,37 @@ const Fields& FieldNames() {
     return names;
 }
 
-// The eight fields of a line in UTF-8, in FieldNames() order; `split` tells whether the
-// line split or was kept whole as the title.
-Fields FieldsOf(const std::string& line, bool& split) {
-    const std::optional<ProductFields> fields = SplitListLine(line);
-    split = fields.has_value();
-    if (!split) {
-        return {Cp936ToUtf8(line)};
+// The lines' fields in UTF-8, one row per line in FieldNames() order, and how many lines
+// did not split and were kept whole as the title.
+struct Rows {
+    std::vector<Fields> fields;
+    size_t unsplitLines = 0;
+};
+
+Rows RowsOf(const std::vector<std::string>& lines) {
+    Rows rows;
+    rows.fields.reserve(lines.size());
+    for (const std::string& line : lines) {
+        const std::optional<ProductFields> fields = SplitListLine(line);
+        if (!fields) {
+            rows.fields.push_back({Cp936ToUtf8(line)});
+            ++rows.unsplitLines;
+            continue;
+        }
+        rows.fields.push_back({Cp936ToUtf8(fields->title), Cp936ToUtf8(fields->author),
+                               Cp936ToUtf8(fields->publisher), Cp936ToUtf8(fields->pubDate),
+                               Cp936ToUtf8(fields->listPrice), Cp936ToUtf8(fields->storePrice),
+                               Cp936ToUtf8(fields->stock), Cp936ToUtf8(fields->id)});
     }
-    return {Cp936ToUtf8(fields->title),     Cp936ToUtf8(fields->author),
-            Cp936ToUtf8(fields->publisher), Cp936ToUtf8(fields->pubDate),
-            Cp936ToUtf8(fields->listPrice), Cp936ToUtf8(fields->storePrice),
-            Cp936ToUtf8(fields->stock),     Cp936ToUtf8(fields->id)};
+    return rows;
 }
 
 // One row: the fields, tabs and line breaks inside them made blanks, between tabs.
-void AppendTsvRow(std::string& text, Fields fields) {
+void AppendTsvRow(std::string& text, const Fields& fields) {
     for (size_t i = 0; i < fields.size(); ++i) {
-        std::string& field = fields[i];
-        std::replace_if(
-            field.begin(), field.end(), [](char c) { return c == '\t' || c == '\r' || c == '\n'; },
-            ' ');
-        text += field;
+        for (const char c : fields[i]) {
+            text += c == '\t' || c == '\r' || c == '\n' ? ' ' : c;
+        }
         text += i + 1 < fields.size() ? '\t' : '\n';
     }
 }
@@ -55,27 +64,22 @@ std::string FormatLines(const std::vector<std::string>& lines) {
     return text;
 }
 
-std::string FormatTsv(const std::vector<std::string>& lines, size_t& unsplitLines) {
+std::string FormatTsv(const std::vector<Fields>& rows) {
     std::string text;
     AppendTsvRow(text, FieldNames());
-    for (const std::string& line : lines) {
-        bool split = false;
-        AppendTsvRow(text, FieldsOf(line, split));
-        unsplitLines += split ? 0 : 1;
+    for (const Fields& row : rows) {
+        AppendTsvRow(text, row);
     }
     return text;
 }
 
-std::string FormatJson(const std::vector<std::string>& lines, size_t& unsplitLines) {
+std::string FormatJson(const std::vector<Fields>& rows) {
     // Keys in the order of the line, not sorted.
     nlohmann::ordered_json array = nlohmann::ordered_json::array();
-    for (const std::string& line : lines) {
-        bool split = false;
-        const Fields fields = FieldsOf(line, split);
-        unsplitLines += split ? 0 : 1;
+    for (const Fields& row : rows) {
         nlohmann::ordered_json object = nlohmann::ordered_json::object();
-        for (size_t i = 0; i < fields.size(); ++i) {
-            object[FieldNames()[i]] = fields[i];
+        for (size_t i = 0; i < row.size(); ++i) {
+            object[FieldNames()[i]] = row[i];
         }
         array.push_back(std::move(object));
     }
@@ -97,19 +101,12 @@ std::string ReadFormatOption(std::string_view value, ListFormat& format) {
 }
 
 FormattedList FormatList(const std::vector<std::string>& lines, ListFormat format) {
-    FormattedList result{{}, 0};
-    switch (format) {
-    case ListFormat::Lines:
-        result.text = FormatLines(lines);
-        break;
-    case ListFormat::Tsv:
-        result.text = FormatTsv(lines, result.unsplitLines);
-        break;
-    case ListFormat::Json:
-        result.text = FormatJson(lines, result.unsplitLines);
-        break;
+    if (format == ListFormat::Lines) {
+        return {FormatLines(lines), 0};
     }
-    return result;
+    const Rows rows = RowsOf(lines);
+    return {format == ListFormat::Tsv ? FormatTsv(rows.fields) : FormatJson(rows.fields),
+            rows.unsplitLines};
 }
 
 } // namespace vellumo::cli
